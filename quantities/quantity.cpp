@@ -1,0 +1,57 @@
+#include "quantities/quantity.h"
+
+namespace vantile::quantities {
+
+std::optional<double> convert(const Category& category, std::string_view from, std::string_view to,
+                              double value) {
+    if (category.table == nullptr) return std::nullopt;
+    // The target is looked for only once the source is known, as the routines always did.
+    const auto source = category.find(from);
+    if (!source) return std::nullopt;
+    const auto target = category.find(to);
+    if (!target) return std::nullopt;
+    return convert_cell(*category.table, *source, *target, value);
+}
+
+namespace {
+std::optional<double> convert_in(int number, std::string_view from, std::string_view to,
+                                 double value) {
+    return convert(category(number), from, to, value);
+}
+}  // namespace
+
+std::optional<double> lunghezza(std::string_view f, std::string_view t, double v) {
+    return convert_in(1, f, t, v);
+}
+std::optional<double> area(std::string_view f, std::string_view t, double v) {
+    return convert_in(2, f, t, v);
+}
+std::optional<double> volume(std::string_view f, std::string_view t, double v) {
+    return convert_in(3, f, t, v);
+}
+std::optional<double> liquidi(std::string_view f, std::string_view t, double v) {
+    return convert_in(4, f, t, v);
+}
+std::optional<double> aridi(std::string_view f, std::string_view t, double v) {
+    return convert_in(5, f, t, v);
+}
+std::optional<double> peso(std::string_view f, std::string_view t, double v) {
+    return convert_in(6, f, t, v);
+}
+std::optional<double> velocita(std::string_view f, std::string_view t, double v) {
+    return convert_in(7, f, t, v);
+}
+std::optional<double> temperatura(std::string_view f, std::string_view t, double v) {
+    return convert_in(8, f, t, v);
+}
+std::optional<double> lavoro(std::string_view f, std::string_view t, double v) {
+    return convert_in(9, f, t, v);
+}
+std::optional<double> potenza(std::string_view f, std::string_view t, double v) {
+    return convert_in(10, f, t, v);
+}
+std::optional<double> pressione(std::string_view f, std::string_view t, double v) {
+    return convert_in(11, f, t, v);
+}
+
+}  // namespace vantile::quantities

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "quantities/catalogue.h"
+
+namespace vantile::quantities {
+
+// The quantity routine of a category as a function: the value converted from the unit named
+// `from` to the unit named `to` (any of a unit's three names), or nothing when either name is
+// not a unit of the category. The number systems have no such routine and give nothing.
+std::optional<double> convert(const Category& category, std::string_view from, std::string_view to,
+                              double value);
+
+// The routines of the eleven physical categories by their own names.
+std::optional<double> lunghezza(std::string_view from, std::string_view to, double value);
+std::optional<double> area(std::string_view from, std::string_view to, double value);
+std::optional<double> volume(std::string_view from, std::string_view to, double value);
+std::optional<double> liquidi(std::string_view from, std::string_view to, double value);
+std::optional<double> aridi(std::string_view from, std::string_view to, double value);
+std::optional<double> peso(std::string_view from, std::string_view to, double value);
+std::optional<double> velocita(std::string_view from, std::string_view to, double value);
+std::optional<double> temperatura(std::string_view from, std::string_view to, double value);
+std::optional<double> lavoro(std::string_view from, std::string_view to, double value);
+std::optional<double> potenza(std::string_view from, std::string_view to, double value);
+std::optional<double> pressione(std::string_view from, std::string_view to, double value);
+
+}  // namespace vantile::quantities
