@@ -1,0 +1,177 @@
+#include "cli/convert_command.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_error.h"
+#include "cli/locale_separators.h"
+#include "cli/number_argument.h"
+#include "cli/options.h"
+#include "core/display_format.h"
+#include "numbers/number_systems.h"
+#include "quantities/quantity.h"
+#include "runtime/general_number_text.h"
+
+namespace vantile::cli {
+namespace {
+
+struct Output {
+    bool repr = false;
+    std::optional<int> decimals;
+    runtime::Separators separators;
+};
+
+std::string shortest_round_trip(double value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string render(double value, const Output& output) {
+    if (!std::isfinite(value)) throw UsageError("result too large for a double");
+    if (output.repr) return shortest_round_trip(value);
+    if (output.decimals) return *core::display_text(value, *output.decimals, output.separators);
+    std::string text = runtime::general_number_text(value);
+    if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+    return text;
+}
+
+const quantities::Category& category_argument(std::string_view text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc{} || end != text.data() + text.size() || number < 1 ||
+        number > quantities::kCategoryCount) {
+        throw UsageError("unknown category '" + std::string(text) + "' (1 to 12)");
+    }
+    return quantities::category(number);
+}
+
+// The category that has both units; an error when none or more than one has them.
+const quantities::Category& category_of_pair(std::string_view from, std::string_view to) {
+    std::vector<const quantities::Category*> found;
+    for (const auto& category : quantities::categories()) {
+        if (category.find(from) && category.find(to)) found.push_back(&category);
+    }
+    if (found.size() == 1) return *found.front();
+    if (found.empty()) {
+        for (std::string_view name : {from, to}) {
+            bool known = false;
+            for (const auto& category : quantities::categories())
+                known = known || category.find(name);
+            if (!known) throw UsageError("unknown unit '" + std::string(name) + "'");
+        }
+        throw UsageError("no category has both '" + std::string(from) + "' and '" +
+                         std::string(to) + "'");
+    }
+    std::string list;
+    for (const auto* category : found) {
+        list += (list.empty() ? "" : ", ") + std::to_string(category->number) + " (" +
+                std::string(category->routine) + ")";
+    }
+    throw UsageError("'" + std::string(from) + "' and '" + std::string(to) +
+                     "' are units of several categories: " + list + "; choose one with --category");
+}
+
+// Whole numbers between the number systems, with the converter's limits.
+std::string convert_number_system(std::string_view value, std::string_view from,
+                                  std::string_view to) {
+    using numbers::NumberSystem;
+    const auto source = numbers::number_system_of(from);
+    const auto target = numbers::number_system_of(to);
+    const double v = *source == NumberSystem::decimal ? std::trunc(parse_number_argument(value))
+                     : *source == NumberSystem::hexadecimal ? numbers::read_in_base(value, 16)
+                                                            : numbers::read_in_base(value, 2);
+    if (!(v > 0)) throw UsageError("no positive whole number in '" + std::string(value) + "'");
+    const bool binary_target = *target == NumberSystem::binary;
+    const std::size_t longest = *source == NumberSystem::hexadecimal ? 33 : 32;
+    if (*target == NumberSystem::decimal) {
+        if (*source != NumberSystem::decimal && v > numbers::kLargestValue) {
+            throw UsageError("value too large");
+        }
+        return render(v, {});
+    }
+    if (!binary_target && v > numbers::kLargestValue) throw UsageError("value too large");
+    numbers::DigitTable digits{};
+    const auto text = numbers::write_in_base(v, binary_target ? 2 : 16, digits);
+    if (!text || (binary_target && text->size() > longest)) throw UsageError("value too large");
+    return *text;
+}
+
+std::string convert_one(const quantities::Category& category, std::string_view value,
+                        std::string_view from, std::string_view to, const Output& output) {
+    for (std::string_view name : {from, to}) {
+        if (!category.find(name)) {
+            throw UsageError("'" + std::string(name) + "' is not a unit of category " +
+                             std::to_string(category.number) + " (" +
+                             std::string(category.routine) + ")");
+        }
+    }
+    if (category.number == quantities::kNumberSystems)
+        return convert_number_system(value, from, to);
+    const auto result = quantities::convert(category, from, to, parse_number_argument(value));
+    return render(*result, output);
+}
+
+std::vector<std::string_view> split_tabs(std::string_view line) {
+    std::vector<std::string_view> fields;
+    for (std::size_t start = 0;;) {
+        const auto tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab - start));
+        if (tab == std::string_view::npos) return fields;
+        start = tab + 1;
+    }
+}
+
+int run_batch(std::istream& in, std::ostream& out, const Output& output) {
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const auto fields = split_tabs(line);
+        std::string result;
+        if (fields.size() == 4) {
+            try {
+                result = convert_one(category_argument(fields[0]), fields[1], fields[2], fields[3],
+                                     output);
+            } catch (const UsageError&) {
+                result.clear();
+            }
+        }
+        out << result << '\n';
+    }
+    return 0;
+}
+
+}  // namespace
+
+int run_convert(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out) {
+    Options options(arguments);
+    Output output;
+    output.repr = options.flag("--repr");
+    const bool batch = options.flag("--batch");
+    const auto category = options.value("--category");
+    if (const auto decimals = options.value("--decimals")) {
+        if (decimals->size() != 1 || (*decimals)[0] < '0' || (*decimals)[0] > '9') {
+            throw UsageError("--decimals takes 0 to 9");
+        }
+        output.decimals = (*decimals)[0] - '0';
+    }
+    const auto locale = options.value("--locale");
+    output.separators = locale ? separators_of_locale(*locale) : environment_separators();
+    const auto positional = options.positional();
+    if (batch) {
+        if (!positional.empty()) throw UsageError("--batch reads its conversions from stdin");
+        return run_batch(in, out, output);
+    }
+    if (positional.size() != 3) throw UsageError("convert takes VALUE FROM TO");
+    const auto& chosen =
+        category ? category_argument(*category) : category_of_pair(positional[1], positional[2]);
+    out << convert_one(chosen, positional[0], positional[1], positional[2], output) << '\n';
+    return 0;
+}
+
+}  // namespace vantile::cli

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace vantile::cli {
+
+// The value of a VALUE argument: a whole decimal number as the converter reads it
+// ("12", "-1.5", ".5", "1e3", "&HFF", "&O17"), with nothing else in it but blanks around.
+// Throws UsageError for any other text ("12abc", "1,5", "", "-").
+double parse_number_argument(std::string_view text);
+
+}  // namespace vantile::cli

@@ -1,0 +1,57 @@
+#include "cli/units_command.h"
+
+#include <algorithm>
+#include <string>
+
+#include "cli/cli_error.h"
+#include "cli/options.h"
+#include "core/control_names.h"
+#include "i18n/main_window_texts.h"
+#include "quantities/catalogue.h"
+
+namespace vantile::cli {
+namespace {
+
+// A category button's caption without its access-key mark.
+std::string category_caption(int number, i18n::Language language) {
+    const std::string control = core::option3(number - 1);
+    for (const auto& row : i18n::main_window_texts()) {
+        if (row.control == control) {
+            std::string caption(row.in(language));
+            caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
+            return caption;
+        }
+    }
+    return control;
+}
+
+}  // namespace
+
+int run_units(std::span<const std::string_view> arguments, std::ostream& out) {
+    Options options(arguments);
+    const auto code = options.value("--lang").value_or(i18n::kDefaultLanguageCode);
+    const auto language = i18n::language_of(code);
+    if (!language) throw UsageError("unknown language '" + std::string(code) + "' (it, en, de)");
+    const auto positional = options.positional();
+    if (positional.size() > 1) throw UsageError("units takes at most one CATEGORY");
+
+    if (positional.empty()) {
+        for (const auto& category : quantities::categories()) {
+            out << category.number << '\t' << category_caption(category.number, *language) << '\n';
+        }
+        return 0;
+    }
+    const std::string text(positional[0]);
+    const auto known =
+        std::find_if(quantities::categories().begin(), quantities::categories().end(),
+                     [&](const auto& category) { return std::to_string(category.number) == text; });
+    if (known == quantities::categories().end()) {
+        throw UsageError("unknown category '" + text + "' (1 to 12)");
+    }
+    for (std::size_t row = 0; row < known->unit_count(); ++row) {
+        out << known->unit_in_row(*language, row).name(*language) << '\n';
+    }
+    return 0;
+}
+
+}  // namespace vantile::cli

@@ -1,0 +1,170 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/form_design.h"
+#include "core/program_state.h"
+#include "core/unit_list.h"
+#include "platform/ports.h"
+#include "quantities/catalogue.h"
+#include "runtime/pattern_format.h"
+
+namespace vantile::core {
+
+// What a control of the converter window shows.
+struct Control {
+    const ControlDesign* design;
+    std::string text;
+    Rect rect;
+    bool visible = true;
+    bool enabled = true;
+    bool checked = false;  // option buttons and menu entries
+};
+
+// The converter window as a model: it owns everything the window shows and runs every handler.
+// Each window event is one method named after its handler; the view forwards the event and then
+// re-reads the model. Side effects leave through the ports.
+class ConverterModel {
+  public:
+    static constexpr int kKeypadKeys = 17;
+    static constexpr int kCommaKey = 10;
+    static constexpr int kDigitTableSize = 101;
+
+    ConverterModel(ProgramState& program, platform::Clipboard& clipboard, platform::Sound& sound,
+                   platform::Launcher& launcher, runtime::Separators separators);
+
+    // Where language and sound choices are remembered; none keeps them for this run only.
+    void set_settings_store(platform::SettingsStore* store) { settings_ = store; }
+
+    // A message the view shows once in a message box (a setting that could not be saved).
+    std::optional<std::string> take_message() { return std::exchange(message_, std::nullopt); }
+
+    // Window set-up.
+    void load();
+    void activate();
+
+    // Compute cycle and exit.
+    void click_calcola();
+    void click_esci();
+    bool closed() const { return closed_; }
+
+    // Categories and units.
+    void click_option3(int index);
+    void click_tipo();
+    void dropdown_mis1();
+    void dropdown_mis2();
+    void click_mis1(int row);
+    void click_mis2(int row);
+
+    // Value entry and display formatting.
+    void click_command1(int index);
+    void click_chs();
+    void click_cancuno();
+    void click_clx();
+    void click_x_y();
+    void click_dec();
+
+    // Keyboard and clipboard.
+    void keypress_calcola(int character_code);
+    void keydown_calcola(int virtual_key);
+    // A key pressed while a unit list has the focus; true when the key is consumed (the list's
+    // own handling of it must not run).
+    bool keydown_mis1(int virtual_key);
+    bool keydown_mis2(int virtual_key);
+    void keypress_mis1(int character_code);
+    void keypress_mis2(int character_code);
+    void click_copia();
+    void click_incolla();
+
+    // Languages and sounds.
+    void click_lingua(std::string_view code);
+    void click_suono(std::int16_t mode);
+    void ling();
+
+    // Help of the current language (also F1).
+    void apri_guida();
+
+    // State, read by the view, the command-line tool and the tests.
+    const Control& control(std::string_view name) const;
+    const UnitList& mis1() const { return mis1_; }
+    const UnitList& mis2() const { return mis2_; }
+    int category_number() const;
+    const std::string& focus() const { return focus_; }
+    const ProgramState& program() const { return program_; }
+
+    double valore_da() const { return valore_da_; }
+    double valore_a() const { return valore_a_; }
+    const std::string& cifre() const { return cifre_; }
+    int num_decimali() const { return num_decimali_; }
+    bool attesa_dec() const { return attesa_dec_ != 0; }
+    const std::string& testo_invito() const { return testo_invito_; }
+    const std::string& testo_eccesso() const { return testo_eccesso_; }
+    const std::array<std::int16_t, kDigitTableSize>& digit_table() const { return digits_; }
+    const std::string& num_da() const { return control("num_da").text; }
+    const std::string& num_a() const { return control("Num_a").text; }
+
+    // Sets the input value directly, as if it had been keyed.
+    void set_valore_da(double value) { valore_da_ = value; }
+
+  private:
+    enum class Entry { decimal, hexadecimal, binary };
+
+    Control& control(std::string_view name);
+    void give_focus_to_calcola() { focus_ = "calcola"; }
+    void suono_tasto();
+    void confirm_sound();  // "yes.wav" or the beep, by sound mode
+    Entry entry_mode() const;
+    void fill_unit_list(UnitList& list);
+    void set_text(std::string_view name, std::string text) { control(name).text = std::move(text); }
+    void set_visible(std::string_view name, bool visible) { control(name).visible = visible; }
+    void move_top(std::string_view name, int top) { control(name).rect.top = top; }
+    void set_width(std::string_view name, int width) { control(name).rect.width = width; }
+    void select_source(int row);
+    void select_target(int row);
+    void clear_input_and_result();
+
+    // Display formatting.
+    void formatta_mis();
+    void formatta1_mis();
+    void formatta2_mis();
+    std::string display_text(double value) const;
+    bool take_decimals_key(int index);
+
+    // Number systems.
+    void numeri();
+    void swap_number_systems();
+    void swap_units();
+    bool keydown_unit_list(int virtual_key);
+
+    ProgramState& program_;
+    platform::Clipboard& clipboard_;
+    platform::Sound& sound_;
+    platform::Launcher& launcher_;
+    platform::SettingsStore* settings_ = nullptr;
+    std::optional<std::string> message_;
+    runtime::Separators separators_;
+
+    std::map<std::string, Control, std::less<>> controls_;
+    UnitList mis1_;
+    UnitList mis2_;
+    std::string focus_;
+    bool closed_ = false;
+
+    double valore_da_ = 0;
+    double valore_a_ = 0;
+    std::string cifre_;
+    std::int16_t attesa_dec_ = 0;
+    std::array<std::int16_t, kDigitTableSize> digits_{};
+    std::string testo_invito_;
+    std::string testo_eccesso_;
+    std::int16_t compatto_ = 0;
+    int num_decimali_ = 2;
+};
+
+}  // namespace vantile::core

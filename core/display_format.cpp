@@ -1,0 +1,101 @@
+#include "core/display_format.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/converter_model.h"
+#include "runtime/general_number_text.h"
+
+// Rendering the input and result values into the two displays.
+namespace vantile::core {
+
+namespace {
+
+constexpr std::string_view kScientificPattern = "0.00E+00;-0.00E+00;0.00E-00";
+constexpr std::string_view kKeyedPattern = "#,###.";
+constexpr std::string_view kKeyedPositiveScientific = "0.00E+0#";
+constexpr std::string_view kKeyedOtherScientific = "0.00E-0#";
+
+// "#,##0." followed by d zeros, as positive; negative; zero section.
+std::string fixed_pattern(int decimals) {
+    const std::string section = "#,##0." + std::string(decimals, '0');
+    return section + ";-" + section + ";" + section;
+}
+
+// Fixed notation for 0 and for magnitudes above 1 whose text stays within 15 significant
+// digits (floor(x / 10^(11 - d)) between -9999 and 9999); scientific notation otherwise.
+bool shows_fixed(double x, int decimals) {
+    if (x == 0) return true;
+    if (!(std::fabs(x) > 1)) return false;
+    const double range = std::floor(x / std::pow(10.0, 11 - decimals));
+    return range >= -9999 && range <= 9999;
+}
+
+bool valid_decimals(int decimals) {
+    return decimals >= 0 && decimals <= 9;
+}
+
+}  // namespace
+
+std::optional<std::string> display_text(double value, int decimals,
+                                        const runtime::Separators& separators) {
+    if (!std::isfinite(value)) return std::nullopt;
+    const std::string pattern =
+        shows_fixed(value, decimals) ? fixed_pattern(decimals) : std::string(kScientificPattern);
+    return runtime::format_pattern(value, pattern, separators);
+}
+
+// A value beyond the range of a double has no digits to show: the too-large text stands instead.
+std::string ConverterModel::display_text(double value) const {
+    return core::display_text(value, num_decimali_, separators_).value_or(testo_eccesso_);
+}
+
+void ConverterModel::formatta2_mis() {
+    if (valore_a_ == 0) {
+        set_text("Num_a", "");
+        return;
+    }
+    if (!valid_decimals(num_decimali_)) return;
+    set_text("Num_a", display_text(valore_a_));
+}
+
+void ConverterModel::formatta_mis() {
+    if (valid_decimals(num_decimali_)) set_text("num_da", display_text(valore_da_));
+    cifre_.clear();
+}
+
+void ConverterModel::formatta1_mis() {
+    if (!std::isfinite(valore_da_)) {
+        set_text("num_da", testo_eccesso_);
+        return;
+    }
+    const auto point = cifre_.find('.');
+    const std::string tail = point == std::string::npos ? std::string() : cifre_.substr(point + 1);
+    if (runtime::general_number_text(valore_da_).size() < 18) {
+        set_text(
+            "num_da",
+            runtime::format_pattern(std::trunc(valore_da_), kKeyedPattern, separators_) + tail);
+    } else {
+        const auto pattern = valore_da_ > 0 ? kKeyedPositiveScientific : kKeyedOtherScientific;
+        set_text("num_da", runtime::format_pattern(valore_da_, pattern, separators_));
+    }
+}
+
+void ConverterModel::click_dec() {
+    give_focus_to_calcola();
+    if (program_.suono_modo != 0) suono_tasto();
+    attesa_dec_ = 1;
+}
+
+bool ConverterModel::take_decimals_key(int index) {
+    if (attesa_dec_ != 1) return false;
+    attesa_dec_ = 0;
+    if (index == kCommaKey) return true;
+    // The digit keys give 0 to 9; the letter keys read as no number, 0.
+    num_decimali_ = index < kCommaKey ? index : 0;
+    formatta_mis();
+    formatta2_mis();
+    return true;
+}
+
+}  // namespace vantile::core

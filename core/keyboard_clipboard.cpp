@@ -1,0 +1,132 @@
+#include "core/converter_model.h"
+#include "numbers/number_systems.h"
+#include "runtime/general_number_text.h"
+#include "runtime/numeric_value.h"
+
+// Typed characters and physical keys, copy and paste.
+namespace vantile::core {
+
+namespace {
+
+constexpr int kBackspace = 8;
+constexpr int kEnter = 13;
+constexpr int kSpace = 32;
+constexpr int kDelete = 46;
+constexpr int kEscape = 27;
+constexpr int kF1 = 112;
+constexpr int kKeyC = 67;
+constexpr int kTemperature = 8;
+
+bool between(int code, int low, int high) {
+    return code >= low && code <= high;
+}
+
+bool shows_hex_or_binary(const std::string& name) {
+    const auto system = numbers::number_system_of(name);
+    return system == numbers::NumberSystem::hexadecimal || system == numbers::NumberSystem::binary;
+}
+
+}  // namespace
+
+void ConverterModel::keypress_calcola(int code) {
+    const Entry entry = entry_mode();
+    if (entry == Entry::hexadecimal && between(code, 'a', 'f')) {
+        click_command1(code - 86);
+    } else if (entry == Entry::hexadecimal && between(code, 'A', 'F')) {
+        click_command1(code - 54);
+    } else if (entry == Entry::binary && between(code, '0', '1')) {
+        click_command1(code - '0');
+    } else if (entry != Entry::binary && between(code, '0', '9')) {
+        click_command1(code - '0');
+    } else if (code == '.') {
+        click_command1(kCommaKey);
+    } else if (code == kBackspace) {
+        click_cancuno();
+    } else if ((code == 'S' || code == 's') && category_number() == kTemperature) {
+        click_chs();
+    } else if (code == 'x') {
+        click_x_y();
+    } else if (code == 'p' || code == 'i') {
+        click_incolla();
+    } else if (code == 'o') {
+        click_copia();
+    } else if (code == 'c' || code == kEnter || code == kSpace) {
+        // Enter and the space bar press the focused button.
+        click_calcola();
+    }
+    give_focus_to_calcola();
+}
+
+void ConverterModel::keydown_calcola(int virtual_key) {
+    if (virtual_key == kDelete) {
+        clear_input_and_result();
+    } else if (virtual_key == kEscape) {
+        closed_ = true;
+    } else if (virtual_key == kF1) {
+        apri_guida();
+    }
+    give_focus_to_calcola();
+}
+
+bool ConverterModel::keydown_unit_list(int virtual_key) {
+    if (between(virtual_key, 96, 105)) {
+        give_focus_to_calcola();
+        click_command1(virtual_key - 96);
+        return true;
+    }
+    if (between(virtual_key, '0', '9')) {
+        give_focus_to_calcola();
+        click_command1(virtual_key - '0');
+        return true;
+    }
+    if (virtual_key == kKeyC) {
+        click_calcola();
+        give_focus_to_calcola();
+        return true;
+    }
+    return false;
+}
+
+bool ConverterModel::keydown_mis1(int virtual_key) {
+    return keydown_unit_list(virtual_key);
+}
+bool ConverterModel::keydown_mis2(int virtual_key) {
+    return keydown_unit_list(virtual_key);
+}
+
+// Nothing can be typed into a unit list: the character is dropped.
+void ConverterModel::keypress_mis1(int) {
+    give_focus_to_calcola();
+}
+void ConverterModel::keypress_mis2(int) {
+    give_focus_to_calcola();
+}
+
+void ConverterModel::click_copia() {
+    give_focus_to_calcola();
+    if (program_.suono_modo != 0) suono_tasto();
+    click_calcola();
+    clipboard_.clear();
+    if (shows_hex_or_binary(mis2_.text)) {
+        clipboard_.set_text(num_a());
+    } else {
+        clipboard_.set_text(runtime::general_number_text(valore_a_));
+    }
+}
+
+void ConverterModel::click_incolla() {
+    give_focus_to_calcola();
+    if (program_.suono_modo != 0) suono_tasto();
+    const auto text = clipboard_.text();
+    if (!text) return;
+    if (shows_hex_or_binary(mis1_.text)) {
+        set_text("num_da", *text);
+        valore_a_ = 0;
+        set_text("Num_a", "");
+    } else {
+        valore_da_ = runtime::numeric_value(*text);
+        formatta_mis();
+    }
+}
+
+}  // namespace vantile::core

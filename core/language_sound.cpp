@@ -1,0 +1,87 @@
+#include <exception>
+
+#include "core/control_names.h"
+#include "core/converter_model.h"
+#include "i18n/main_window_texts.h"
+
+// The language switch, the sound modes and the help.
+namespace vantile::core {
+
+namespace {
+
+constexpr std::string_view kLanguageEntries[] = {"lin_it", "lin_en", "lin_de"};
+
+bool is_any_language_text(const i18n::TextRow& row, const std::string& text) {
+    for (const auto candidate : row.text) {
+        if (text == candidate) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void ConverterModel::ling() {
+    const auto language = i18n::language_of(program_.lingua);
+    if (!language) return;
+    for (const auto& row : i18n::main_window_texts())
+        set_text(row.control, std::string(row.in(*language)));
+    for (std::size_t i = 0; i < std::size(kLanguageEntries); ++i) {
+        control(kLanguageEntries[i]).checked = i == i18n::index_of(*language);
+    }
+
+    const auto& layout = i18n::kCategoryButtonLayouts[i18n::index_of(*language)];
+    set_width(option3(3), layout.option3_width);
+    for (int i = 4; i <= 7; ++i) {
+        control(option3(i)).rect.left = layout.option4_to_7_left;
+        set_width(option3(i), layout.option4_to_7_width);
+    }
+
+    for (UnitList* list : {&mis1_, &mis2_}) {
+        fill_unit_list(*list);
+        list->select(list->selected);
+    }
+    set_text("Label3", mis1_.text);
+    set_text("Label4", mis2_.text);
+
+    set_text("clx", std::string(i18n::kClxText.in(*language)));
+    testo_invito_ = i18n::kTestoInvito.in(*language);
+    testo_eccesso_ = i18n::kTestoEccesso.in(*language);
+    if (is_any_language_text(i18n::kTestoInvito, num_da())) set_text("num_da", testo_invito_);
+    if (is_any_language_text(i18n::kTestoEccesso, num_a())) set_text("Num_a", testo_eccesso_);
+}
+
+void ConverterModel::click_lingua(std::string_view code) {
+    program_.lingua = code;
+    ling();
+    give_focus_to_calcola();
+    if (settings_ == nullptr) return;
+    try {
+        settings_->save_language(code);
+    } catch (const std::exception& error) {
+        message_ = std::string("The language could not be saved: ") + error.what();
+    }
+}
+
+void ConverterModel::click_suono(std::int16_t mode) {
+    control("suo1").checked = mode == 1;
+    control("suo").checked = mode == 2;
+    control("suo2").checked = mode == 0;
+    program_.suono_modo = mode;
+    if (settings_ != nullptr) {
+        try {
+            settings_->save_sound_mode(mode);
+        } catch (const std::exception& error) {
+            message_ = std::string("The sound setting could not be saved: ") + error.what();
+        }
+    }
+    if (mode == 1 || mode == 2) suono_tasto();
+}
+
+void ConverterModel::apri_guida() {
+    sound_.play("yes.wav", platform::PlayMode::asynchronous);
+    const auto language = i18n::language_of(program_.lingua);
+    if (!language) return;
+    launcher_.open_help(*language == i18n::Language::italian ? "vantile.html" : "vant_en.html");
+}
+
+}  // namespace vantile::core

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "i18n/language.h"
+
+namespace vantile::i18n {
+
+// A text of a window in Italian, English and German.
+struct TextRow {
+    std::string_view control;
+    std::array<std::string_view, 3> text;
+
+    std::string_view in(Language language) const { return text[index_of(language)]; }
+};
+
+// The converter window's texts that the language switch sets, control by control, in the order
+// they are applied ("&" marks the access key).
+std::span<const TextRow> main_window_texts();
+
+// The clear button, set after the unit lists are refilled.
+inline constexpr TextRow kClxText{"clx", {"Can", "Clx", "Clx"}};
+
+// The placeholder of the input display and the too-large text of the result display.
+inline constexpr TextRow kTestoInvito{"testo_invito",
+                                      {"immetti numero", "introduce number", "Zahl eingeben"}};
+inline constexpr TextRow kTestoEccesso{
+    "testo_eccesso", {"valore troppo elevato", "value too large", "Wert zu groß"}};
+
+// Where the category buttons 3 to 7 go per language (twips); width 0 keeps the current width.
+struct CategoryButtonLayout {
+    int option3_width;
+    int option4_to_7_left;
+    int option4_to_7_width;
+};
+// Italian sets no width of its own for button 3; it gets back the designed 1650, so that
+// switching back from English or German restores the Italian window exactly.
+inline constexpr std::array<CategoryButtonLayout, 3> kCategoryButtonLayouts{{
+    {1650, 1800, 1575},
+    {1560, 1800, 1575},
+    {1500, 1600, 1700},
+}};
+
+}  // namespace vantile::i18n

@@ -1,0 +1,58 @@
+#include "numbers/number_systems.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "quantities/catalogue.h"
+
+namespace vantile::numbers {
+
+std::optional<NumberSystem> number_system_of(std::string_view name) {
+    const auto position = quantities::category(quantities::kNumberSystems).find(name);
+    if (!position) return std::nullopt;
+    return static_cast<NumberSystem>(*position);
+}
+
+double read_in_base(std::string_view text, int base) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return 0;
+    text.remove_prefix(first);
+    double value = 0;
+    double weight = 1;
+    for (auto it = text.rbegin(); it != text.rend(); ++it, weight *= base) {
+        const char c = *it;
+        int digit = 0;
+        if (c >= '0' && c <= '9') {
+            digit = c - '0';
+        } else if (base == 16 && c >= 'A' && c <= 'F') {
+            digit = c - 'A' + 10;
+        }
+        // A zero digit adds nothing, even where the weight has grown past the double range.
+        if (digit != 0) value += digit * weight;
+    }
+    return value;
+}
+
+std::optional<std::string> write_in_base(double a, int base, DigitTable& digits) {
+    if (!(a >= 1)) return std::string();
+    if (!std::isfinite(a)) return std::nullopt;
+    const double b = base;
+    auto n = static_cast<long>(std::floor(std::log(a) / std::log(b)));
+    // Correct a logarithm that lands one below or above an exact power of the base.
+    while (std::pow(b, n + 1) <= a) ++n;
+    while (n > 0 && std::pow(b, n) > a) --n;
+    if (n >= static_cast<long>(digits.size())) return std::nullopt;
+
+    static constexpr char kDigitCharacters[] = "0123456789ABCDEF";
+    std::string text;
+    for (long i = n; i >= 0; --i) {
+        const double power = std::pow(b, i);
+        const auto digit = static_cast<std::int16_t>(std::min(std::floor(a / power), b - 1));
+        digits[i] = digit;
+        a -= digit * power;
+        text += kDigitCharacters[digit];
+    }
+    return text;
+}
+
+}  // namespace vantile::numbers
