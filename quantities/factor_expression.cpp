@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -47,14 +46,9 @@ class Parser {
         return left;
     }
 
-    static Operand multiply(Operand a, Operand b) {
-        if (a.whole_literal && b.whole_literal) {
-            const auto product =
-                static_cast<std::int64_t>(a.value) * static_cast<std::int64_t>(b.value);
-            return {static_cast<double>(product), false};
-        }
-        return {a.value * b.value, false};
-    }
+    // The exact whole product of two whole numbers, rounded once, is what a double
+    // multiplication gives; so one multiplication serves every product.
+    static Operand multiply(Operand a, Operand b) { return {a.value * b.value, false}; }
 
     static Operand divide(Operand a, Operand b) {
         const bool sixteen_bit = a.whole_literal && b.whole_literal &&
