@@ -77,25 +77,29 @@ const quantities::Category& category_of_pair(std::string_view from, std::string_
                      "' are units of several categories: " + list + "; choose one with --category");
 }
 
-// Whole numbers between the number systems, with the converter's limits.
+// Whole numbers between the number systems, with the converter's limits. As in the window, a
+// decimal value is copied unchanged to a decimal target, and digits are copied as they are to
+// a target of their own system.
 std::string convert_number_system(std::string_view value, std::string_view from,
-                                  std::string_view to) {
+                                  std::string_view to, const Output& output) {
     using numbers::NumberSystem;
     const auto source = numbers::number_system_of(from);
     const auto target = numbers::number_system_of(to);
-    const double v = *source == NumberSystem::decimal ? std::trunc(parse_number_argument(value))
+    if (*source == *target) {
+        return *source == NumberSystem::decimal ? render(parse_number_argument(value), output)
+                                                : std::string(value);
+    }
+    const double v = *source == NumberSystem::decimal       ? parse_number_argument(value)
                      : *source == NumberSystem::hexadecimal ? numbers::read_in_base(value, 16)
                                                             : numbers::read_in_base(value, 2);
-    if (!(v > 0)) throw UsageError("no positive whole number in '" + std::string(value) + "'");
+    // A decimal value is too large for hexadecimal before its fraction is dropped.
+    if (*target != NumberSystem::binary && v > numbers::kLargestValue) {
+        throw UsageError("value too large");
+    }
+    if (!(v >= 1)) throw UsageError("no positive whole number in '" + std::string(value) + "'");
+    if (*target == NumberSystem::decimal) return render(v, output);
     const bool binary_target = *target == NumberSystem::binary;
     const std::size_t longest = *source == NumberSystem::hexadecimal ? 33 : 32;
-    if (*target == NumberSystem::decimal) {
-        if (*source != NumberSystem::decimal && v > numbers::kLargestValue) {
-            throw UsageError("value too large");
-        }
-        return render(v, {});
-    }
-    if (!binary_target && v > numbers::kLargestValue) throw UsageError("value too large");
     numbers::DigitTable digits{};
     const auto text = numbers::write_in_base(v, binary_target ? 2 : 16, digits);
     if (!text || (binary_target && text->size() > longest)) throw UsageError("value too large");
@@ -112,7 +116,7 @@ std::string convert_one(const quantities::Category& category, std::string_view v
         }
     }
     if (category.number == quantities::kNumberSystems)
-        return convert_number_system(value, from, to);
+        return convert_number_system(value, from, to, output);
     const auto result = quantities::convert(category, from, to, parse_number_argument(value));
     return render(*result, output);
 }

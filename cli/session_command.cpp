@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "cli/cli_error.h"
@@ -40,7 +41,12 @@ int whole_number(std::string_view text, std::string_view line) {
 // The row of a unit list named by its number or by the text it shows once filled.
 int list_row(const core::UnitList& list, std::string_view argument, std::string_view line) {
     if (!argument.empty() && argument.find_first_not_of("0123456789") == std::string_view::npos) {
-        return whole_number(argument, line);
+        const int row = whole_number(argument, line);
+        if (row >= static_cast<int>(list.rows.size())) {
+            throw UsageError("no row " + std::string(argument) + " in line '" + std::string(line) +
+                             "'");
+        }
+        return row;
     }
     for (std::size_t row = 0; row < list.rows.size(); ++row) {
         if (list.rows[row] == argument) return static_cast<int>(row);
@@ -154,6 +160,8 @@ int run_session(std::span<const std::string_view> arguments, std::istream& in, s
     session.model->load();
     session.model->activate();
 
+    // Nothing reaches stdout unless every line was an event.
+    std::ostringstream states;
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -164,9 +172,9 @@ int run_session(std::span<const std::string_view> arguments, std::istream& in, s
                                               ? std::string_view()
                                               : std::string_view(line).substr(space + 1);
         if (event == "show") {
-            out << session_state_json(*session.model, session.clipboard.text(),
-                                      session.sound.played)
-                << std::endl;
+            states << session_state_json(*session.model, session.clipboard.text(),
+                                         session.sound.played)
+                   << '\n';
             session.sound.played.clear();
             continue;
         }
@@ -177,6 +185,7 @@ int run_session(std::span<const std::string_view> arguments, std::istream& in, s
             throw std::runtime_error(*message);
         }
     }
+    out << states.str();
     return 0;
 }
 

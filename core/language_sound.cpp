@@ -47,6 +47,8 @@ void ConverterModel::ling() {
     testo_invito_ = i18n::kTestoInvito.in(*language);
     testo_eccesso_ = i18n::kTestoEccesso.in(*language);
     if (is_any_language_text(i18n::kTestoInvito, num_da())) set_text("num_da", testo_invito_);
+    // An input beyond the range of a double shows the too-large text in the input display too.
+    if (is_any_language_text(i18n::kTestoEccesso, num_da())) set_text("num_da", testo_eccesso_);
     if (is_any_language_text(i18n::kTestoEccesso, num_a())) set_text("Num_a", testo_eccesso_);
 }
 

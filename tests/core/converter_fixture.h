@@ -1,0 +1,85 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "core/converter_model.h"
+#include "platform/memory_ports.h"
+
+namespace vantile::core::testing {
+
+// Category buttons by index (the category number is the index plus 1).
+inline constexpr int kLength = 0;
+inline constexpr int kArea = 1;
+inline constexpr int kDryCapacity = 4;
+inline constexpr int kWeight = 5;
+inline constexpr int kTemperature = 7;
+inline constexpr int kPower = 9;
+inline constexpr int kNumbers = 11;
+
+// A control as the view reads it.
+inline const Control& control_of(const ConverterModel& model, std::string_view name) {
+    return model.control(name);
+}
+
+// A loaded converter window in Italian with Italian separators, silent and with memory ports.
+class ConverterTest : public ::testing::Test {
+  protected:
+    ConverterTest() { model.load(); }
+
+    void choose_category(int index) { model.click_option3(index); }
+
+    // Drops a unit list down and clicks the row that shows `name`.
+    void choose_source(std::string_view name) {
+        model.dropdown_mis1();
+        model.click_mis1(row_of(model.mis1(), name));
+    }
+    void choose_target(std::string_view name) {
+        model.dropdown_mis2();
+        model.click_mis2(row_of(model.mis2(), name));
+    }
+    void choose(int category, std::string_view source, std::string_view target) {
+        choose_category(category);
+        choose_source(source);
+        choose_target(target);
+    }
+
+    // Presses keypad keys by caption: "0" to "9", "," and "A" to "F".
+    void press(std::string_view captions) {
+        for (const char c : captions) model.click_command1(key_index(c));
+    }
+
+    void type(std::string_view characters) {
+        for (const char c : characters) model.keypress_calcola(static_cast<unsigned char>(c));
+    }
+
+    bool key_visible(int index) const {
+        return control_of(model, "Command1(" + std::to_string(index) + ")").visible;
+    }
+
+    static int key_index(char caption) {
+        if (caption >= '0' && caption <= '9') return caption - '0';
+        if (caption == ',') return ConverterModel::kCommaKey;
+        if (caption >= 'A' && caption <= 'F') return caption - 'A' + 11;
+        ADD_FAILURE() << "no keypad key '" << caption << "'";
+        return -1;
+    }
+
+    static int row_of(const UnitList& list, std::string_view name) {
+        for (std::size_t row = 0; row < list.rows.size(); ++row) {
+            if (list.rows[row] == name) return static_cast<int>(row);
+        }
+        ADD_FAILURE() << "no row '" << name << "'";
+        return -1;
+    }
+
+    ProgramState program{"it"};
+    platform::MemoryClipboard clipboard;
+    platform::RecordingSound sound;
+    platform::RecordingLauncher launcher;
+    ConverterModel model{program, clipboard, sound, launcher, {".", ","}};
+};
+
+}  // namespace vantile::core::testing
