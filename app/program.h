@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/converter_model.h"
+#include "core/program_state.h"
+#include "platform/qt/qt_clipboard.h"
+#include "platform/qt/qt_launcher.h"
+#include "platform/qt/qt_sound.h"
+#include "platform/settings_file.h"
+#include "ui/form28.h"
+
+namespace vantile::app {
+
+// The running desktop program: the program-wide state, the settings, the ports and the converter
+// window. Building it is the start-up procedure; it throws when any step fails.
+class Program {
+  public:
+    // Needs a QApplication.
+    Program();
+
+  private:
+    core::ProgramState state_;
+    std::string directory_;
+    platform::SettingsFile settings_;
+    platform::QtClipboard clipboard_;
+    platform::QtSound sound_;
+    platform::QtLauncher launcher_;
+    core::ConverterModel model_;
+    std::unique_ptr<ui::Form28> window_;  // destroyed before the model it shows
+};
+
+}  // namespace vantile::app

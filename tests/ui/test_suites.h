@@ -1,0 +1,6 @@
+#pragma once
+
+// The test classes of this program; each runs its test functions with QTest::qExec and returns
+// the number of failures.
+int run_form28_tests(int argc, char** argv);
+int run_qt_ports_tests(int argc, char** argv);

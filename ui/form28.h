@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <map>
+#include <string_view>
+
+#include "core/converter_model.h"
+
+class QAction;
+class QKeyEvent;
+
+namespace vantile::ui {
+
+class UnitComboBox;
+
+// The converter window, a view over the converter model. Its controls and menus are built from
+// the window design; every event is forwarded to the model's handler of that event, after which
+// the whole view re-reads the model. The model is the only state: the view keeps none of its own.
+//
+// Each widget and menu action carries the control's name as its object name.
+class Form28 : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    // The model has been loaded; the window is placed at its design place but not shown.
+    explicit Form28(core::ConverterModel& model, QWidget* parent = nullptr);
+
+    // The window has become the active one: forwarded to the model (which gives the focus to
+    // calcola).
+    void activate();
+
+    // Re-reads every text, place, size, visibility, check mark and unit list from the model.
+    // With `move_focus` the keyboard focus goes to the control that the model names.
+    void refresh(bool move_focus = true);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void build_controls();
+    void build_menus();
+    void connect_control(const core::ControlDesign& design, QWidget* widget);
+    void connect_unit_list(UnitComboBox* list, bool source);
+    void connect_menu_entry(std::string_view name, QAction* action);
+
+    // Runs a model handler and then takes over what it left for the view (after_event).
+    // `move_focus` is false for the events whose handlers leave the focus where it is.
+    void forward(const std::function<void()>& handler, bool move_focus = true);
+    // Refreshes the view, shows the model's pending message and closes the window when the
+    // model has closed it.
+    void after_event(bool move_focus = true);
+
+    // Key handlers of calcola and of the unit lists (form28_keys.cpp); true when the key
+    // event is used up.
+    bool key_on_calcola(const QKeyEvent& event);
+    bool key_on_unit_list(const QKeyEvent& event, bool source);
+
+    void refresh_control(const core::Control& control, QWidget* widget);
+
+    core::ConverterModel& model_;
+    std::map<std::string_view, QWidget*> widgets_;
+    std::map<std::string_view, QAction*> actions_;
+    QWidget* calcola_ = nullptr;
+    QWidget* tipo_ = nullptr;
+    UnitComboBox* mis1_ = nullptr;
+    UnitComboBox* mis2_ = nullptr;
+};
+
+}  // namespace vantile::ui

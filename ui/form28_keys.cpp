@@ -1,0 +1,70 @@
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "ui/form28.h"
+#include "ui/key_codes.h"
+#include "ui/unit_combo_box.h"
+
+// The key handlers of calcola and of the two unit lists, and the click on the category frame.
+// Qt delivers one key event where the model expects a key-down and then a typed character: the
+// key-down handler gets the virtual key code, the key-press handler the character code.
+namespace vantile::ui {
+
+namespace {
+
+// Tab and Backtab keep moving the focus between the controls.
+bool moves_focus(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+}
+
+}  // namespace
+
+bool Form28::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tipo_ && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        forward([this] { model_.click_tipo(); }, false);
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (watched == calcola_) return key_on_calcola(key);
+        if (watched == mis1_) return key_on_unit_list(key, true);
+        if (watched == mis2_) return key_on_unit_list(key, false);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Every key on calcola is used up here, Enter and the space bar included: the model's key-press
+// handler presses the button itself, so the button's own key handling must not press it again.
+bool Form28::key_on_calcola(const QKeyEvent& event) {
+    if (moves_focus(event)) return false;
+    if (const int virtual_key = ui::virtual_key(event); virtual_key != 0) {
+        model_.keydown_calcola(virtual_key);
+    }
+    // Escape has closed the window: its character is not delivered any more.
+    if (!model_.closed()) {
+        if (const int code = character_code(event); code != 0) model_.keypress_calcola(code);
+    }
+    after_event();
+    return true;
+}
+
+// Digit keys and the letter C are taken by the model's key-down handler; every other typed
+// character is dropped, so that nothing is typed into the list and the list does not jump to a
+// row by its first letter. The keys that type nothing (Up, Down, Page Up, ...) reach the list.
+bool Form28::key_on_unit_list(const QKeyEvent& event, bool source) {
+    if (moves_focus(event)) return false;
+    const int virtual_key = ui::virtual_key(event);
+    if (virtual_key != 0 &&
+        (source ? model_.keydown_mis1(virtual_key) : model_.keydown_mis2(virtual_key))) {
+        after_event();
+        return true;
+    }
+    const int code = character_code(event);
+    if (code == 0) return false;
+    source ? model_.keypress_mis1(code) : model_.keypress_mis2(code);
+    after_event();
+    return true;
+}
+
+}  // namespace vantile::ui
