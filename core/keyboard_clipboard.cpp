@@ -1,4 +1,5 @@
 #include "core/converter_model.h"
+#include "core/key_codes.h"
 #include "numbers/number_systems.h"
 #include "runtime/general_number_text.h"
 #include "runtime/numeric_value.h"
@@ -8,13 +9,8 @@ namespace vantile::core {
 
 namespace {
 
-constexpr int kBackspace = 8;
-constexpr int kEnter = 13;
-constexpr int kSpace = 32;
-constexpr int kDelete = 46;
-constexpr int kEscape = 27;
-constexpr int kF1 = 112;
-constexpr int kKeyC = 67;
+using namespace keys;
+
 constexpr int kTemperature = 8;
 
 bool between(int code, int low, int high) {
@@ -69,9 +65,9 @@ void ConverterModel::keydown_calcola(int virtual_key) {
 }
 
 bool ConverterModel::keydown_unit_list(int virtual_key) {
-    if (between(virtual_key, 96, 105)) {
+    if (between(virtual_key, kNumericPadZero, kNumericPadNine)) {
         give_focus_to_calcola();
-        click_command1(virtual_key - 96);
+        click_command1(virtual_key - kNumericPadZero);
         return true;
     }
     if (between(virtual_key, '0', '9')) {
@@ -79,7 +75,7 @@ bool ConverterModel::keydown_unit_list(int virtual_key) {
         click_command1(virtual_key - '0');
         return true;
     }
-    if (virtual_key == kKeyC) {
+    if (virtual_key == kLetterC) {
         click_calcola();
         give_focus_to_calcola();
         return true;

@@ -2,28 +2,27 @@
 
 #include <QKeyEvent>
 
+#include "core/key_codes.h"
+
 namespace vantile::ui {
 
 namespace {
 
-constexpr int kBackspace = 8;
-constexpr int kEnter = 13;
-constexpr int kNumericPadZero = 96;
-constexpr int kF1 = 112;
+using namespace core::keys;
 
 int other_key(int key) {
     switch (key) {
         case Qt::Key_Backspace:
             return kBackspace;
         case Qt::Key_Tab:
-            return 9;
+            return kTab;
         case Qt::Key_Return:
         case Qt::Key_Enter:
             return kEnter;
         case Qt::Key_Escape:
-            return 27;
+            return kEscape;
         case Qt::Key_Space:
-            return 32;
+            return kSpace;
         case Qt::Key_PageUp:
             return 33;
         case Qt::Key_PageDown:
@@ -35,15 +34,15 @@ int other_key(int key) {
         case Qt::Key_Left:
             return 37;
         case Qt::Key_Up:
-            return 38;
+            return kUp;
         case Qt::Key_Right:
             return 39;
         case Qt::Key_Down:
-            return 40;
+            return kDown;
         case Qt::Key_Insert:
             return 45;
         case Qt::Key_Delete:
-            return 46;
+            return kDelete;
         default:
             return 0;
     }
