@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Checks what a desktop package needs: the menu entry and the AppStream metadata validate, the
+# install tree has every file in its place, and the Debian package built by CPack unpacks into
+# a scratch root from which vantile-cli runs.
+# Usage: check_package.sh SOURCE_DIR BUILD_DIR
+set -euo pipefail
+source_dir=$1
+build_dir=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+desktop-file-validate "$source_dir/packaging/org.vantile.Vantile.desktop" ||
+    fail "desktop entry does not validate"
+appstreamcli validate --no-net --pedantic "$source_dir/packaging/org.vantile.Vantile.metainfo.xml" ||
+    fail "AppStream metadata does not validate"
+
+cmake --install "$build_dir" --prefix "$scratch/tree" >/dev/null
+for file in bin/vantile bin/vantile-cli \
+    share/applications/org.vantile.Vantile.desktop \
+    share/icons/hicolor/scalable/apps/org.vantile.Vantile.svg \
+    share/metainfo/org.vantile.Vantile.metainfo.xml \
+    share/man/man1/vantile.1 share/man/man1/vantile-cli.1; do
+    [[ -e $scratch/tree/$file ]] || fail "install tree lacks $file"
+done
+
+(cd "$build_dir" && cpack -G DEB -B "$scratch/package" >/dev/null) || fail "cpack -G DEB failed"
+package=$(ls "$scratch"/package/vantile_*.deb)
+depends=$(dpkg-deb -f "$package" Depends)
+[[ $depends == *libqt6widgets6* ]] || fail "Depends lacks the Qt 6 widgets library: $depends"
+dpkg-deb -x "$package" "$scratch/root"
+version=$("$scratch/root/usr/bin/vantile-cli" --version)
+[[ $version == "vantile-cli "* ]] || fail "vantile-cli --version printed '$version'"
+[[ $("$scratch/root/usr/bin/vantile-cli" convert 1 Metro Centimetro) == 100 ]] ||
+    fail "the packaged vantile-cli does not convert"
+echo "PASS: $(basename "$package") ($depends)"
