@@ -72,9 +72,11 @@ void ConverterModel::formatta1_mis() {
     const auto point = cifre_.find('.');
     const std::string tail = point == std::string::npos ? std::string() : cifre_.substr(point + 1);
     if (runtime::general_number_text(valore_da_).size() < 18) {
-        set_text(
-            "num_da",
-            runtime::format_pattern(std::trunc(valore_da_), kKeyedPattern, separators_) + tail);
+        // The whole part of a value between -1 and 0 is zero, which carries no sign of its own.
+        const std::string sign = valore_da_ < 0 && std::trunc(valore_da_) == 0 ? "-" : "";
+        set_text("num_da",
+                 sign + runtime::format_pattern(std::trunc(valore_da_), kKeyedPattern, separators_) +
+                     tail);
     } else {
         const auto pattern = valore_da_ > 0 ? kKeyedPositiveScientific : kKeyedOtherScientific;
         set_text("num_da", runtime::format_pattern(valore_da_, pattern, separators_));

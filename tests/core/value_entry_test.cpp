@@ -46,6 +46,19 @@ TEST_F(ValueEntryTest, ChangeOfSignInTemperatureToggleTheLeadingMinus) {
     EXPECT_EQ(model.num_da(), "40,");
 }
 
+TEST_F(ValueEntryTest, ANegativeValueAboveMinusOneKeepsItsSignWhileKeyed) {
+    choose(kTemperature, "Celsius", "Fahrenheit");
+    press(",5");
+    model.click_chs();
+    EXPECT_EQ(model.valore_da(), -0.5);
+    EXPECT_EQ(model.num_da(), "-,5");
+    model.click_clx();
+    model.click_chs();
+    press("0,25");
+    EXPECT_EQ(model.valore_da(), -0.25);
+    EXPECT_EQ(model.num_da(), "-,25");
+}
+
 TEST_F(ValueEntryTest, ChangeOfSignAfterAComputeStartsANegativeNumber) {
     choose(kTemperature, "Celsius", "Fahrenheit");
     press("40");
