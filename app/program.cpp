@@ -1,7 +1,10 @@
 #include "app/program.h"
 
+#include <QFile>
 #include <QLocale>
 
+#include "platform/default_sounds.h"
+#include "platform/qt/data_directory.h"
 #include "platform/settings_directory.h"
 
 namespace vantile::app {
@@ -25,9 +28,17 @@ Program::Program()
     if (state_.lingua.empty()) state_.lingua = "it";
     state_.suono_modo = settings_.load_sound_mode();
     model_.set_settings_store(&settings_);
+    model_.set_window_placement(&placement_);
+    // First start: the shipped sounds go beside the settings, never over the user's own. A sound
+    // that cannot be put there stays silent (spec Part 5.2), so the results are not looked at.
+    platform::install_default_sounds(
+        QFile::encodeName(platform::find_data_folder(QStringLiteral("sounds"))).toStdString(),
+        directory_);
 
     model_.load();
     window_ = std::make_unique<ui::Form28>(model_);
+    notes_ = std::make_unique<ui::QtNotesWindows>(state_, clipboard_, sound_, placement_,
+                                                  note_files_, window_.get());
     window_->show();
     window_->activate();
 }

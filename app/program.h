@@ -5,11 +5,14 @@
 
 #include "core/converter_model.h"
 #include "core/program_state.h"
+#include "platform/qt/disk_note_files.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_launcher.h"
 #include "platform/qt/qt_sound.h"
+#include "platform/qt/qt_window_placement.h"
 #include "platform/settings_file.h"
 #include "ui/form28.h"
+#include "ui/qt_notes_windows.h"
 
 namespace vantile::app {
 
@@ -27,8 +30,11 @@ class Program {
     platform::QtClipboard clipboard_;
     platform::QtSound sound_;
     platform::QtLauncher launcher_;
+    platform::QtWindowPlacement placement_;
     core::ConverterModel model_;
     std::unique_ptr<ui::Form28> window_;  // destroyed before the model it shows
+    platform::DiskNoteFiles note_files_;
+    std::unique_ptr<ui::QtNotesWindows> notes_;  // the notes window beside the converter window
 };
 
 }  // namespace vantile::app

@@ -8,7 +8,9 @@
 #include <string_view>
 #include <utility>
 
+#include "core/about_model.h"
 #include "core/form_design.h"
+#include "core/keyboard_help_model.h"
 #include "core/program_state.h"
 #include "core/unit_list.h"
 #include "platform/ports.h"
@@ -90,6 +92,27 @@ class ConverterModel {
     // Help of the current language (also F1).
     void apri_guida();
 
+    // The `note` menu entry (notes_entry.cpp): the key click, then note_visibili is toggled; the
+    // notes window follows the flag.
+    void click_note();
+
+    // Window and tool commands (window_commands.cpp).
+    static constexpr int kFullWindowHeight = 5835;  // the inner height plus caption and menu bar
+    static constexpr int kCompactWindowHeight = 630;
+    // Where the main window is moved between the topmost band and the normal one; none: nowhere.
+    void set_window_placement(platform::WindowPlacement* placement);
+    void click_piano();
+    void click_ingombro();
+    void click_calcolatrice();
+    void calc();
+    void click_tastiera();
+    void click_vant();
+    int window_height() const { return window_height_; }
+    bool compatto() const { return compatto_ != 0; }
+    // The keyboard-help and about windows; each says whether it is loaded.
+    KeyboardHelpModel& form32() { return form32_; }
+    AboutModel& form15() { return form15_; }
+
     // State, read by the view, the command-line tool and the tests.
     const Control& control(std::string_view name) const;
     const UnitList& mis1() const { return mis1_; }
@@ -147,6 +170,7 @@ class ConverterModel {
     platform::Sound& sound_;
     platform::Launcher& launcher_;
     platform::SettingsStore* settings_ = nullptr;
+    platform::WindowPlacement* placement_ = nullptr;
     std::optional<std::string> message_;
     runtime::Separators separators_;
 
@@ -164,6 +188,9 @@ class ConverterModel {
     std::string testo_invito_;
     std::string testo_eccesso_;
     std::int16_t compatto_ = 0;
+    int window_height_ = kFullWindowHeight;
+    KeyboardHelpModel form32_{program_, sound_};
+    AboutModel form15_{program_, sound_};
     int num_decimali_ = 2;
 };
 

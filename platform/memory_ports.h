@@ -35,8 +35,20 @@ class RecordingSound : public Sound {
 class RecordingLauncher : public Launcher {
   public:
     void open_help(std::string_view document) override { help_opened.emplace_back(document); }
+    void start_calculator() override { ++calculator_starts; }
 
     std::vector<std::string> help_opened;
+    int calculator_starts = 0;
+};
+
+// Records each placement as "Form28 topmost" or "Form28 normal".
+class RecordingWindowPlacement : public WindowPlacement {
+  public:
+    void place(std::string_view window, bool topmost) override {
+        placed.push_back(std::string(window) + (topmost ? " topmost" : " normal"));
+    }
+
+    std::vector<std::string> placed;
 };
 
 }  // namespace vantile::platform

@@ -45,6 +45,17 @@ class Launcher {
     virtual ~Launcher() = default;
     // Opens a help document of the program's data folder ("vantile.html") in the desktop's viewer.
     virtual void open_help(std::string_view document) = 0;
+    // Starts a calculator program, not waited for; nothing is reported when none starts.
+    virtual void start_calculator() = 0;
+};
+
+// Moves the program's windows between the topmost band and the normal one. A window is named by
+// its type name ("Form28", "Form15", ...); it keeps its current place and size and is shown
+// without being activated. A window that is not loaded is left alone.
+class WindowPlacement {
+  public:
+    virtual ~WindowPlacement() = default;
+    virtual void place(std::string_view window, bool topmost) = 0;
 };
 
 }  // namespace vantile::platform

@@ -62,7 +62,7 @@ DecimalDigits round_half_away(DecimalDigits number, int place) {
         if (number.digits.empty()) {
             // All kept digits were nines (or none was kept): the carry reaches a new leading
             // digit.
-            number.digits = "1";
+            number.digits.assign(1, '1');
             ++number.exponent;
         } else {
             ++number.digits.back();

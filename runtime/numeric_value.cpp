@@ -180,7 +180,9 @@ double read_decimal(Reader& reader) {
     if (!any_digit) {
         return 0.0;
     }
-    const auto cap = static_cast<std::int64_t>(reader.size()) + kOverflowExponent;
+    // The digits move the exponent by at most the length of the text, so an exponent capped
+    // beyond that length plus the wider of the two limits still overflows or vanishes.
+    const auto cap = static_cast<std::int64_t>(reader.size()) - kUnderflowExponent;
     const std::int64_t exponent = point_exponent + read_exponent(reader, cap);
     if (significant.empty()) {
         return 0.0;

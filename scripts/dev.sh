@@ -32,6 +32,13 @@ cmake --build --preset "$preset"
 
 case $1 in
     run) exec "build/$preset/app/vantile" ;;
-    test) ctest --preset "$preset" ;;
+    test)
+        ctest --preset "$preset"
+        # CI also runs the whole suite under the sanitizers and every fuzz target briefly.
+        if [[ ${CI:-} == true ]]; then
+            bash scripts/sanitizer_tests.sh
+            bash fuzz/run.sh 20
+        fi
+        ;;
     *) usage ;;
 esac

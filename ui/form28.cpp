@@ -13,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+#include "ui/accessibility.h"
 #include "ui/control_widgets.h"
 #include "ui/twips.h"
 #include "ui/unit_combo_box.h"
@@ -26,8 +27,8 @@ using core::ConverterModel;
 
 constexpr int kFontPointSize = 8;
 
-// The handlers of the controls and menu entries that take no index. Menu entries missing here
-// (piano, calcolatrice, tastiera, ingombro, vant, note) have no action yet.
+// The handlers of the controls and menu entries that take no index. After `note`, the notes
+// window (ui/qt_notes_windows.h) follows the flag the handler toggled.
 using Handler = void (*)(ConverterModel&);
 constexpr std::pair<std::string_view, Handler> kHandlers[] = {
     {"calcola", [](ConverterModel& m) { m.click_calcola(); }},
@@ -47,6 +48,12 @@ constexpr std::pair<std::string_view, Handler> kHandlers[] = {
     {"suo2", [](ConverterModel& m) { m.click_suono(0); }},
     {"Guida", [](ConverterModel& m) { m.apri_guida(); }},
     {"exit", [](ConverterModel& m) { m.click_esci(); }},
+    {"note", [](ConverterModel& m) { m.click_note(); }},
+    {"piano", [](ConverterModel& m) { m.click_piano(); }},
+    {"ingombro", [](ConverterModel& m) { m.click_ingombro(); }},
+    {"calcolatrice", [](ConverterModel& m) { m.click_calcolatrice(); }},
+    {"tastiera", [](ConverterModel& m) { m.click_tastiera(); }},
+    {"vant", [](ConverterModel& m) { m.click_vant(); }},
 };
 
 Handler handler_of(std::string_view name) {
@@ -75,13 +82,6 @@ QString to_qstring(std::string_view text) {
 QRect to_pixels(const core::Rect& rect) {
     return {twips_to_pixels(rect.left), twips_to_pixels(rect.top), twips_to_pixels(rect.width),
             twips_to_pixels(rect.height)};
-}
-
-// What assistive technology reads: the caption without its access-key mark, or, for a control
-// without a caption, its name.
-QString accessible_name(const core::Control& control) {
-    if (control.design->caption.empty()) return to_qstring(control.design->name);
-    return QString::fromStdString(control.text).remove(QLatin1Char('&'));
 }
 
 void refresh_unit_list(QComboBox* box, const core::UnitList& list) {
@@ -225,6 +225,7 @@ void Form28::forward(const std::function<void()>& handler, bool move_focus) {
 
 void Form28::after_event(bool move_focus) {
     refresh(move_focus);
+    refresh_tool_windows();
     if (const auto message = model_.take_message()) {
         QMessageBox::warning(this, windowTitle(), QString::fromStdString(*message),
                              QMessageBox::Ok);
@@ -244,6 +245,7 @@ void Form28::refresh(bool move_focus) {
     }
     refresh_unit_list(mis1_, model_.mis1());
     refresh_unit_list(mis2_, model_.mis2());
+    apply_window_height();
     if (move_focus) {
         if (const auto owner = widgets_.find(model_.focus()); owner != widgets_.end()) {
             owner->second->setFocus(Qt::OtherFocusReason);
@@ -287,7 +289,8 @@ void Form28::refresh_control(const core::Control& control, QWidget* widget) {
     }
     if (widget->isHidden() == control.visible) widget->setVisible(control.visible);
     widget->setEnabled(control.enabled);
-    widget->setAccessibleName(accessible_name(control));
+    set_accessible_texts(widget, i18n::kForm28AccessibleTexts, control.design->name,
+                         model_.program().lingua, text);
 }
 
 }  // namespace vantile::ui

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <string_view>
 
 #include "core/converter_model.h"
+#include "ui/form15.h"
+#include "ui/form32.h"
 
 class QAction;
 class QKeyEvent;
@@ -58,6 +61,11 @@ class Form28 : public QMainWindow {
 
     void refresh_control(const core::Control& control, QWidget* widget);
 
+    // The compact height, and the keyboard-help and about windows that follow their models
+    // (form28_tool_windows.cpp).
+    void apply_window_height();
+    void refresh_tool_windows();
+
     core::ConverterModel& model_;
     std::map<std::string_view, QWidget*> widgets_;
     std::map<std::string_view, QAction*> actions_;
@@ -65,6 +73,8 @@ class Form28 : public QMainWindow {
     QWidget* tipo_ = nullptr;
     UnitComboBox* mis1_ = nullptr;
     UnitComboBox* mis2_ = nullptr;
+    QPointer<Form32> form32_;
+    QPointer<Form15> form15_;
 };
 
 }  // namespace vantile::ui

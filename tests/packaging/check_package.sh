@@ -21,7 +21,8 @@ for file in bin/vantile bin/vantile-cli \
     share/applications/org.vantile.Vantile.desktop \
     share/icons/hicolor/scalable/apps/org.vantile.Vantile.svg \
     share/metainfo/org.vantile.Vantile.metainfo.xml \
-    share/man/man1/vantile.1 share/man/man1/vantile-cli.1; do
+    share/man/man1/vantile.1 share/man/man1/vantile-cli.1 \
+    share/vantile/sounds/tasto.wav share/vantile/sounds/yes.wav share/vantile/sounds/ahi.wav; do
     [[ -e $scratch/tree/$file ]] || fail "install tree lacks $file"
 done
 

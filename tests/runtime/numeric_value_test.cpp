@@ -115,6 +115,15 @@ TEST(NumericValueLongTextTest, ManyDigitsOverflowOrVanish) {
     EXPECT_EQ(numeric_value("&O" + std::string(400, '7')), kInfinity);
 }
 
+// A long exponent is read only up to a cap; the value it stands for must still vanish or
+// overflow, also when the mantissa's own digits pull the exponent back towards the range.
+TEST(NumericValueLongTextTest, ExponentsBeyondTheCapVanishOrOverflow) {
+    EXPECT_EQ(numeric_value("003000005e-3300000"), 0.0);
+    EXPECT_EQ(numeric_value("3000005e-330"), std::numeric_limits<double>::denorm_min());
+    EXPECT_EQ(numeric_value("9999999e-3300000"), 0.0);
+    EXPECT_EQ(numeric_value("0.0000001e3300000"), kInfinity);
+}
+
 // 1 + 2^-53 lies exactly halfway between 1 and the next double; ties go to even (1). Any
 // non-zero digit after it, however far away, makes it round up. These decide on digits far
 // beyond the first hundreds.

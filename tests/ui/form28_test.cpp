@@ -168,9 +168,9 @@ class Form28Test : public QObject {
         QTest::newRow("frame caption") << "Frame1"
                                        << "Da";
         QTest::newRow("frame without caption") << "Tipo"
-                                               << "Tipo";
+                                               << "Categoria";
         QTest::newRow("display") << "num_da"
-                                 << "num_da";
+                                 << "Valore da convertire";
     }
     void controls_are_named_for_assistive_technology() {
         QFETCH(QString, name);

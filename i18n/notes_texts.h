@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string_view>
+
+#include "i18n/main_window_texts.h"
+
+// The texts of the notes window's dialogs and messages.
+namespace vantile::i18n {
+
+// The open dialog; built-in texts: "Apre", "CARICA", "ANNULLA".
+inline constexpr TextRow kForm7Caption{"Form7", {"Carica", "Load", "Load"}};
+inline constexpr TextRow kForm7Carica{"carica", {"CARICA", "LOAD", "LOAD"}};
+inline constexpr std::string_view kForm7BuiltInCaption = "Apre";
+inline constexpr std::string_view kForm7BuiltInCarica = "CARICA";
+
+// The save dialog; built-in texts: "Salva", "SALVA", "ANNULLA".
+inline constexpr TextRow kForm8Caption{"Form8", {"Salva", "Save", "Save"}};
+inline constexpr TextRow kForm8Salva{"salva", {"SALVA", "SAVE", "SAVE"}};
+inline constexpr std::string_view kForm8BuiltInCaption = "Salva";
+inline constexpr std::string_view kForm8BuiltInSalva = "SALVA";
+
+// The cancel button of both dialogs.
+inline constexpr TextRow kAnnulla{"annulla", {"ANNULLA", "CANCEL", "CANCEL"}};
+inline constexpr std::string_view kBuiltInAnnulla = "ANNULLA";
+
+// A drive that cannot be read.
+inline constexpr TextRow kDriveMessage{
+    "drive",
+    {"Inserire dischetto nel floppy", "Put a diskette into floppy", "Put a diskette into floppy"}};
+
+// The file to be saved exists; the two lines are separated by CR LF.
+inline constexpr TextRow kOverwriteQuestion{
+    "overwrite",
+    {"Il file esiste.\r\nVuoi sovrascriverlo?", "The file exists.\r\n Will yoy overwrite it?",
+     "Der file existiert.\r\nWill du überschreiben ihn?"}};
+
+// The file error window, the same in every language.
+inline constexpr std::string_view kForm10Caption = "Errore";
+inline constexpr std::string_view kForm10Text = "Impossibile aprire il File !";
+inline constexpr std::string_view kForm10Ok = "O.K.";
+
+}  // namespace vantile::i18n

@@ -1,0 +1,18 @@
+#include "notes/atomic_save.h"
+
+namespace vantile::notes {
+
+void atomic_save(NoteFiles& files, const std::string& path, std::string_view bytes) {
+    const std::string target = files.resolve(path);
+    const std::string temporary = files.create_temporary(target);
+    try {
+        files.write_durably(temporary, bytes);
+        if (files.exists(target)) files.copy_permissions(target, temporary);
+        files.replace(temporary, target);
+    } catch (...) {
+        files.remove(temporary);
+        throw;
+    }
+}
+
+}  // namespace vantile::notes

@@ -1,0 +1,112 @@
+#include "notes/dialog_lists.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "notes/fileesiste.h"
+#include "notes/save_path.h"
+
+namespace vantile::notes {
+
+namespace {
+
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Alphabetical without regard to ASCII letter case; names that differ only in case keep a fixed
+// order.
+bool comes_before(const std::string& a, const std::string& b) {
+    const auto folded_less = [](char x, char y) { return lower(x) < lower(y); };
+    if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), folded_less)) {
+        return true;
+    }
+    if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), folded_less)) {
+        return false;
+    }
+    return a < b;
+}
+
+// The rows from the root down to `directory` (an absolute path).
+std::vector<DirectoryRow> ancestor_rows(const std::string& directory) {
+    std::vector<DirectoryRow> rows{{"/", "/", 0}};
+    std::size_t at = 0;
+    while (at < directory.size()) {
+        const std::size_t start = directory.find_first_not_of('/', at);
+        if (start == std::string::npos) break;
+        std::size_t end = directory.find('/', start);
+        if (end == std::string::npos) end = directory.size();
+        rows.push_back({directory.substr(0, end), directory.substr(start, end - start),
+                        static_cast<int>(rows.size())});
+        at = end;
+    }
+    return rows;
+}
+
+}  // namespace
+
+DialogLists::DialogLists(NoteFiles& files) : files_(files) {}
+
+void DialogLists::load(const std::string& directory) {
+    drives_ = files_.volumes();
+    if (!set_directory(directory)) set_directory("/");
+    drive_row_ = drive_row_of(directory_);
+}
+
+int DialogLists::drive_row_of(const std::string& directory) const {
+    int best = -1;
+    std::size_t best_length = 0;
+    for (std::size_t i = 0; i < drives_.size(); ++i) {
+        const std::string& root = drives_[i].root;
+        const bool inside = directory == root || directory.starts_with(directory_label(root));
+        if (inside && (best < 0 || root.size() > best_length)) {
+            best = static_cast<int>(i);
+            best_length = root.size();
+        }
+    }
+    return best;
+}
+
+bool DialogLists::change_drive(int row) {
+    if (row < 0 || row >= static_cast<int>(drives_.size())) return false;
+    drive_row_ = row;
+    const std::string root = drives_[static_cast<std::size_t>(row)].root;
+    return set_directory(root);
+}
+
+void DialogLists::change_directory(int row) {
+    if (row < 0 || row >= static_cast<int>(directory_rows_.size())) return;
+    // A copy: setting the directory replaces the rows.
+    const std::string path = directory_rows_[static_cast<std::size_t>(row)].path;
+    set_directory(path);
+}
+
+bool DialogLists::set_directory(const std::string& directory) {
+    const auto entries = files_.list(directory);
+    if (!entries) return false;
+
+    std::vector<std::string> subdirectories;
+    std::vector<std::string> files;
+    for (const DirectoryEntry& entry : *entries) {
+        if (entry.name.starts_with('.')) continue;
+        if (entry.is_directory) {
+            subdirectories.push_back(entry.name);
+        } else if (matches_pattern(entry.name, kFilePattern, true)) {
+            files.push_back(entry.name);
+        }
+    }
+    std::sort(subdirectories.begin(), subdirectories.end(), comes_before);
+    std::sort(files.begin(), files.end(), comes_before);
+
+    directory_ = directory;
+    directory_rows_ = ancestor_rows(directory);
+    directory_row_ = static_cast<int>(directory_rows_.size()) - 1;
+    const int depth = directory_row_ + 1;
+    for (const std::string& name : subdirectories) {
+        directory_rows_.push_back({join_path(directory, name), name, depth});
+    }
+    file_names_ = std::move(files);
+    return true;
+}
+
+}  // namespace vantile::notes

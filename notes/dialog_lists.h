@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "notes/note_files.h"
+
+namespace vantile::notes {
+
+// One row of the directory list: the directories from the root down to the current one, then the
+// current one's subdirectories one level deeper.
+struct DirectoryRow {
+    std::string path;
+    std::string name;  // "/" for the root
+    int depth = 0;
+};
+
+// The drive, directory and file lists of the open and save dialogs (Drive1, Dir1, File1). The
+// directory list shows its directory's ancestors and subdirectories; the file list the files of
+// the same directory that match "*.txt" (letter case aside). Names that start with "." are hidden,
+// as file managers hide them.
+class DialogLists {
+  public:
+    static constexpr const char* kFilePattern = "*.txt";
+
+    explicit DialogLists(NoteFiles& files);
+
+    // Fills the drive list and points the directory and file lists at `directory`. A directory
+    // that cannot be listed leaves the lists at the root.
+    void load(const std::string& directory);
+
+    // Drive1.
+    const std::vector<Volume>& drives() const { return drives_; }
+    int drive_row() const { return drive_row_; }
+    // Chooses a drive and points the directory list at its root; false when the root cannot be
+    // read, and the directory list keeps its directory.
+    bool change_drive(int row);
+
+    // Dir1 and File1.
+    const std::string& directory() const { return directory_; }
+    const std::vector<DirectoryRow>& directory_rows() const { return directory_rows_; }
+    int directory_row() const { return directory_row_; }  // the row of the current directory
+    // Opens the directory of a row; a directory that cannot be listed is not entered.
+    void change_directory(int row);
+    const std::vector<std::string>& file_names() const { return file_names_; }
+
+  private:
+    bool set_directory(const std::string& directory);
+    int drive_row_of(const std::string& directory) const;
+
+    NoteFiles& files_;
+    std::vector<Volume> drives_;
+    int drive_row_ = -1;
+    std::string directory_;
+    std::vector<DirectoryRow> directory_rows_;
+    int directory_row_ = -1;
+    std::vector<std::string> file_names_;
+};
+
+}  // namespace vantile::notes

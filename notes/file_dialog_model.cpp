@@ -1,0 +1,62 @@
+#include "notes/file_dialog_model.h"
+
+#include "core/key_sound.h"
+#include "i18n/notes_texts.h"
+
+namespace vantile::notes {
+
+FileDialogModel::FileDialogModel(const core::ProgramState& program, NotesModel& notes,
+                                 NoteFiles& files, platform::Sound& sound, NotesWindows& windows)
+    : program_(program),
+      notes_(notes),
+      files_(files),
+      sound_(sound),
+      windows_(windows),
+      annulla_(i18n::kBuiltInAnnulla),
+      lists_(files) {
+    if (const auto language = i18n::language_of(program.lingua)) {
+        annulla_ = i18n::kAnnulla.in(*language);
+    }
+}
+
+void FileDialogModel::load_lists() {
+    lists_.load(files_.current_directory());
+}
+
+void FileDialogModel::change_drive1(int row) {
+    if (lists_.change_drive(row)) return;
+    if (const auto language = i18n::language_of(program_.lingua)) {
+        windows_.show_message(std::string(i18n::kDriveMessage.in(*language)));
+    }
+}
+
+void FileDialogModel::change_dir1(int row) {
+    lists_.change_directory(row);
+}
+
+void FileDialogModel::click_annulla() {
+    key_sound();
+    unloaded_ = true;
+}
+
+void FileDialogModel::dblclick_file1(int row) {
+    click_file1(row);
+    main_command();
+}
+
+void FileDialogModel::report_file_error() {
+    windows_.set_busy_cursor(false);
+    windows_.show_error_window();
+}
+
+void FileDialogModel::key_sound() {
+    if (program_.suono_modo != 0) core::suono_tasto(program_, sound_);
+}
+
+std::string FileDialogModel::file_name(int row) const {
+    const auto& names = lists_.file_names();
+    if (row < 0 || row >= static_cast<int>(names.size())) return {};
+    return names[static_cast<std::size_t>(row)];
+}
+
+}  // namespace vantile::notes

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "core/program_state.h"
+#include "notes/dialog_lists.h"
+#include "notes/note_files.h"
+#include "notes/notes_model.h"
+#include "notes/notes_windows.h"
+#include "platform/ports.h"
+
+namespace vantile::notes {
+
+// What the open and the save dialog share: their drive, directory and file lists, the cancel
+// button, and the way they end (the view closes the dialog once `unloaded` is true).
+class FileDialogModel {
+  public:
+    FileDialogModel(const core::ProgramState& program, NotesModel& notes, NoteFiles& files,
+                    platform::Sound& sound, NotesWindows& windows);
+    virtual ~FileDialogModel() = default;
+
+    const std::string& caption() const { return caption_; }
+    const std::string& annulla_text() const { return annulla_; }
+    const std::string& label1() const { return label1_; }
+    const DialogLists& lists() const { return lists_; }
+    bool unloaded() const { return unloaded_; }
+
+    // Drive change: a drive that cannot be read gives the drive message of the current language
+    // (none for another code) and the directory list keeps its directory.
+    void change_drive1(int row);
+    // Directory change: the file list follows the directory list.
+    void change_dir1(int row);
+    void click_annulla();
+    // A click on a file of the file list, and the double-click that also runs the dialog's main
+    // command (carica or salva).
+    virtual void click_file1(int row) = 0;
+    void dblclick_file1(int row);
+
+  protected:
+    // Sets the lists at the program's current directory.
+    void load_lists();
+    virtual void main_command() = 0;
+    // Shows the file error window with the default mouse cursor.
+    void report_file_error();
+    void key_sound();
+    // The name of a file list row; empty for a row that is not there.
+    std::string file_name(int row) const;
+
+    const core::ProgramState& program_;
+    NotesModel& notes_;
+    NoteFiles& files_;
+    platform::Sound& sound_;
+    NotesWindows& windows_;
+    std::string caption_;
+    std::string annulla_;
+    std::string label1_;
+    DialogLists lists_;
+    bool unloaded_ = false;
+};
+
+}  // namespace vantile::notes

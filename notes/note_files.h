@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantile::notes {
+
+// A file operation of the notes commands that failed; the message names the file and the cause.
+class FileError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// A mounted volume, as the drive list shows it.
+struct Volume {
+    std::string root;  // where it is mounted: "/", "/media/stick"
+    std::string name;  // its label, or empty
+};
+
+// One entry of a directory.
+struct DirectoryEntry {
+    std::string name;
+    bool is_directory = false;  // a directory, or a symbolic link to one
+};
+
+// The file system as the notes window and its dialogs use it. The desktop program uses the disk;
+// tests use an in-memory file system that can be told to fail.
+class NoteFiles {
+  public:
+    virtual ~NoteFiles() = default;
+
+    // The mounted volumes, "/" first.
+    virtual std::vector<Volume> volumes() = 0;
+    // The program's current directory.
+    virtual std::string current_directory() = 0;
+    // The entries of a directory ("." and ".." left out), or nothing when it cannot be listed.
+    virtual std::optional<std::vector<DirectoryEntry>> list(const std::string& directory) = 0;
+    // True when there is an entry of any kind at `path` (a dangling symbolic link counts).
+    virtual bool exists(const std::string& path) = 0;
+
+    // The whole contents of a regular file. Throws FileError when the file cannot be opened or
+    // read: missing, a directory or a device, no permission, too large to hold.
+    virtual std::string read(const std::string& path) = 0;
+
+    // The steps of an atomic save (atomic_save.h); each throws FileError when it fails.
+    // The file a symbolic link at `path` finally names, or `path` itself.
+    virtual std::string resolve(const std::string& path) = 0;
+    // Creates a new, empty file of a fresh name in the directory of `target` and returns its path.
+    virtual std::string create_temporary(const std::string& target) = 0;
+    // Writes `bytes` into the file and flushes them to the disk before returning.
+    virtual void write_durably(const std::string& path, std::string_view bytes) = 0;
+    // Gives `path` the permission bits (and, where allowed, the owner) of the existing `model`.
+    virtual void copy_permissions(const std::string& model, const std::string& path) = 0;
+    // Renames `from` to `to` in one step, replacing a file that is there, and flushes the
+    // directory.
+    virtual void replace(const std::string& from, const std::string& to) = 0;
+    // Removes a file; a failure is ignored.
+    virtual void remove(const std::string& path) noexcept = 0;
+};
+
+}  // namespace vantile::notes

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/form_design.h"
+#include "core/program_state.h"
+#include "notes/notes_windows.h"
+#include "platform/ports.h"
+
+namespace vantile::notes {
+
+// A stretch of the notes text, in bytes of its UTF-8 form.
+struct Selection {
+    std::size_t start = 0;
+    std::size_t length = 0;
+
+    bool operator==(const Selection&) const = default;
+};
+
+// A change the model made to the notes text: `length` bytes from `start` replaced by `text`.
+struct NoteEdit {
+    std::size_t start = 0;
+    std::size_t length = 0;
+    std::string text;
+
+    bool operator==(const NoteEdit&) const = default;
+};
+
+// The notes window (Form3) as a model: its text area `Note` with text and selection, its place
+// and size, whether it is shown, and the handlers of its menu. The view reports the user's typing
+// with change_note and mirrors the model's own changes, which it takes with take_edits.
+class NotesModel {
+  public:
+    // Designed place and inner size (twips) and the text area's background.
+    static constexpr core::Rect kDesignRect{2265, 4545, 4920, 2790};
+    static constexpr int kNoteBackgroundRgb = 0xEFEFEF;
+    static constexpr std::string_view kCaption = "Form3";
+
+    NotesModel(core::ProgramState& program, platform::Clipboard& clipboard,
+               platform::WindowPlacement& placement, NotesWindows& windows);
+
+    const core::ProgramState& program() const { return program_; }
+
+    // Showing and hiding, as the main window's `note` entry asks: shown with its top 2295 and its
+    // left 4695 twips from the main window's.
+    void show_beside(int main_left, int main_top);
+    void hide();
+    bool visible() const { return visible_; }
+    // The window's place (left, top) and inner size, in twips.
+    const core::Rect& window_rect() const { return window_; }
+    // Activation: the window goes into the topmost band when the main window is kept on top,
+    // into the normal one otherwise.
+    void activate();
+
+    // Resize: `Note` takes the window's outer height minus 675 and its width minus 105.
+    void resize(int outer_width, int outer_height);
+    const core::Rect& note_rect() const { return note_; }
+
+    // The text area.
+    const std::string& text() const { return text_; }
+    const Selection& selection() const { return selection_; }
+    // The user changed the text or the selection in the window.
+    void change_note(std::string text, Selection selection);
+    // Adds text at the end (the open dialog's fields).
+    void append_text(std::string_view text);
+    // The changes the model made since the last call, oldest first.
+    std::vector<NoteEdit> take_edits() { return std::exchange(edits_, {}); }
+
+    // The menu.
+    void click_apri();
+    void click_salva();
+    void click_copia();
+    void click_taglia();
+    void click_incolla();
+    void click_esci();
+    // Closed with the window's own close box: as `esci`, the window is unloaded (its text is
+    // gone) and note_visibili is cleared, so the next `note` click shows the window again.
+    void close();
+
+  private:
+    void unload();
+    void replace_selection(std::string_view replacement);
+    void run_dialog(void (NotesWindows::*show)());
+
+    core::ProgramState& program_;
+    platform::Clipboard& clipboard_;
+    platform::WindowPlacement& placement_;
+    NotesWindows& windows_;
+
+    bool visible_ = false;
+    core::Rect window_ = kDesignRect;
+    core::Rect note_{};
+    std::string text_;
+    Selection selection_;
+    std::vector<NoteEdit> edits_;
+};
+
+}  // namespace vantile::notes

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace vantile::notes {
+
+// The windows that the notes commands open and the desktop services around them. The desktop
+// program shows real windows; tests record the calls and play the user's part.
+class NotesWindows {
+  public:
+    virtual ~NotesWindows() = default;
+
+    // Shows the open dialog (Form7) or the save dialog (Form8) modally; returns once it is closed.
+    virtual void show_open_dialog() = 0;
+    virtual void show_save_dialog() = 0;
+    // Shows the file error window (Form10) modally; returns once it is closed.
+    virtual void show_error_window() = 0;
+    // A message box with the application's title and an OK button.
+    virtual void show_message(const std::string& text) = 0;
+    // A message box with the application's title, Yes and No; true only for Yes.
+    virtual bool ask_yes_no(const std::string& text) = 0;
+    // Shows the busy (hourglass) mouse cursor, or the default one again.
+    virtual void set_busy_cursor(bool busy) = 0;
+};
+
+}  // namespace vantile::notes

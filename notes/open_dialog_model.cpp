@@ -1,0 +1,47 @@
+#include "notes/open_dialog_model.h"
+
+#include <exception>
+
+#include "i18n/notes_texts.h"
+#include "notes/data_fields.h"
+#include "notes/save_path.h"
+#include "notes/text_decoding.h"
+
+namespace vantile::notes {
+
+OpenDialogModel::OpenDialogModel(const core::ProgramState& program, NotesModel& notes,
+                                 NoteFiles& files, platform::Sound& sound, NotesWindows& windows)
+    : FileDialogModel(program, notes, files, sound, windows), carica_(i18n::kForm7BuiltInCarica) {
+    caption_ = i18n::kForm7BuiltInCaption;
+}
+
+void OpenDialogModel::load() {
+    if (const auto language = i18n::language_of(program_.lingua)) {
+        caption_ = i18n::kForm7Caption.in(*language);
+        carica_ = i18n::kForm7Carica.in(*language);
+    }
+    load_lists();
+}
+
+void OpenDialogModel::click_file1(int row) {
+    const std::string name = file_name(row);
+    if (name.empty()) return;
+    label1_ = join_path(lists_.directory(), name);
+}
+
+void OpenDialogModel::click_carica() {
+    key_sound();
+    windows_.set_busy_cursor(true);
+    try {
+        // The whole file is read and split first and the notes grow once, so loading takes time
+        // in proportion to the file's size.
+        notes_.append_text(data_field_lines(decode_text(files_.read(label1_))));
+    } catch (const std::exception&) {
+        report_file_error();
+        return;
+    }
+    windows_.set_busy_cursor(false);
+    unloaded_ = true;
+}
+
+}  // namespace vantile::notes

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/form_design.h"
+#include "notes/file_dialog_model.h"
+
+namespace vantile::notes {
+
+// The open dialog (Form7): Label1 shows the full path of the file last clicked in the file list,
+// and `carica` adds that file's data fields, one line each, to the end of the notes.
+class OpenDialogModel : public FileDialogModel {
+  public:
+    // Place and inner size (twips) and background of the window and of its controls.
+    static constexpr core::Rect kWindowRect{1710, 1440, 5700, 4350};
+    static constexpr int kBackgroundRgb = 0xC0FFFF;
+    static constexpr core::Rect kDrive1Rect{240, 240, 2535, 315};
+    static constexpr core::Rect kDir1Rect{240, 840, 2535, 2055};
+    static constexpr core::Rect kFile1Rect{2880, 240, 2415, 2595};
+    static constexpr core::Rect kLabel1Rect{240, 3120, 4695, 375};
+    static constexpr core::Rect kCaricaRect{720, 3480, 1455, 495};
+    static constexpr core::Rect kAnnullaRect{3480, 3480, 1455, 495};
+
+    OpenDialogModel(const core::ProgramState& program, NotesModel& notes, NoteFiles& files,
+                    platform::Sound& sound, NotesWindows& windows);
+
+    // Texts of the current language, lists at the program's current directory.
+    void load();
+
+    const std::string& carica_text() const { return carica_; }
+
+    void click_file1(int row) override;
+    // Reads the file named by Label1 and adds its fields to the notes, then unloads the dialog.
+    // Any failure shows the file error window, and the dialog stays open with the notes as they
+    // were.
+    void click_carica();
+
+  private:
+    void main_command() override { click_carica(); }
+
+    std::string carica_;
+};
+
+}  // namespace vantile::notes

@@ -1,0 +1,56 @@
+#include "notes/save_dialog_model.h"
+
+#include <exception>
+
+#include "i18n/notes_texts.h"
+#include "notes/atomic_save.h"
+#include "notes/fileesiste.h"
+#include "notes/save_path.h"
+
+namespace vantile::notes {
+
+SaveDialogModel::SaveDialogModel(const core::ProgramState& program, NotesModel& notes,
+                                 NoteFiles& files, platform::Sound& sound, NotesWindows& windows)
+    : FileDialogModel(program, notes, files, sound, windows), salva_(i18n::kForm8BuiltInSalva) {
+    caption_ = i18n::kForm8BuiltInCaption;
+}
+
+void SaveDialogModel::load() {
+    if (const auto language = i18n::language_of(program_.lingua)) {
+        caption_ = i18n::kForm8Caption.in(*language);
+        salva_ = i18n::kForm8Salva.in(*language);
+    }
+    load_lists();
+}
+
+void SaveDialogModel::click_file1(int row) {
+    const std::string name = file_name(row);
+    if (name.empty()) return;
+    text1_ = name;
+    label1_ = directory_label(lists_.directory());
+}
+
+std::string SaveDialogModel::overwrite_question() const {
+    // A language code other than the three asks in Italian, the language the windows are built in.
+    const auto language = i18n::language_of(program_.lingua).value_or(i18n::Language::italian);
+    return std::string(i18n::kOverwriteQuestion.in(language));
+}
+
+void SaveDialogModel::click_salva() {
+    key_sound();
+    try {
+        const std::string path = save_path(label1_, text1_);
+        if (fileesiste(files_, path) && !windows_.ask_yes_no(overwrite_question())) return;
+        windows_.set_busy_cursor(true);
+        std::string contents = notes_.text();
+        contents.push_back('\n');
+        atomic_save(files_, path, contents);
+    } catch (const std::exception&) {
+        report_file_error();
+        return;
+    }
+    windows_.set_busy_cursor(false);
+    unloaded_ = true;
+}
+
+}  // namespace vantile::notes

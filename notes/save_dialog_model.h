@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/form_design.h"
+#include "notes/file_dialog_model.h"
+
+namespace vantile::notes {
+
+// The save dialog (Form8): the file name typed in Text1 goes into the directory shown by Label1
+// (the directory of the file last clicked), and `salva` writes the notes there.
+class SaveDialogModel : public FileDialogModel {
+  public:
+    // Place and inner size (twips) and background of the window and of its controls.
+    static constexpr core::Rect kWindowRect{1665, 1500, 5700, 4260};
+    static constexpr int kBackgroundRgb = 0xFFC0C0;
+    static constexpr core::Rect kText1Rect{240, 240, 2535, 315};
+    static constexpr core::Rect kLabel1Rect{240, 600, 2535, 255};
+    static constexpr core::Rect kDir1Rect{240, 840, 2535, 2280};
+    static constexpr core::Rect kDrive1Rect{3000, 240, 2415, 315};
+    static constexpr core::Rect kFile1Rect{3000, 840, 2415, 2205};
+    static constexpr core::Rect kSalvaRect{600, 3600, 1575, 375};
+    static constexpr core::Rect kAnnullaRect{3360, 3600, 1575, 375};
+
+    SaveDialogModel(const core::ProgramState& program, NotesModel& notes, NoteFiles& files,
+                    platform::Sound& sound, NotesWindows& windows);
+
+    // Texts of the current language, lists at the program's current directory.
+    void load();
+
+    const std::string& salva_text() const { return salva_; }
+    const std::string& text1() const { return text1_; }
+
+    // The user typed in Text1.
+    void change_text1(std::string text) { text1_ = std::move(text); }
+    void click_file1(int row) override;
+    // Writes the notes text and one line break to the file named by Label1 and Text1 (save_path),
+    // asking first when it exists, then unloads the dialog. The file is replaced in one step
+    // (atomic_save), so a failure leaves any previous file as it was; the file error window shows
+    // and the dialog stays open.
+    void click_salva();
+
+  private:
+    void main_command() override { click_salva(); }
+    std::string overwrite_question() const;
+
+    std::string salva_;
+    std::string text1_;
+};
+
+}  // namespace vantile::notes

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vantile::notes {
+
+// `name` inside `directory`, joined with "/" (no second "/" after a directory that ends with one,
+// such as the root).
+std::string join_path(std::string_view directory, std::string_view name);
+
+// What the save dialog's Label1 shows for a directory: the directory followed by "/".
+std::string directory_label(std::string_view directory);
+
+// The file the save command writes: the label (a directory ending with "/", or empty) followed by
+// the typed name, with ".txt" appended unless the last four characters are exactly ".txt" (so
+// "REPORT.TXT" becomes "REPORT.TXT.txt"). A typed name that starts with "/" is already a full path
+// and the label is not put in front of it. An empty label leaves a relative name, which the file
+// system takes in the program's current directory.
+std::string save_path(std::string_view label, std::string_view typed_name);
+
+}  // namespace vantile::notes

@@ -1,0 +1,177 @@
+#include "platform/qt/disk_note_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QStorageInfo>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <system_error>
+#include <utility>
+
+namespace vantile::platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void fail(const std::string& what, const std::string& path, int error = errno) {
+    throw notes::FileError(what + " " + path + ": " + std::strerror(error));
+}
+
+// A file descriptor closed when it goes out of scope.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+    // Closes now and reports whether the close succeeded (a late write error shows here).
+    bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+  private:
+    int fd_;
+};
+
+std::string parent_directory(const std::string& path) {
+    const std::string parent = fs::path(path).parent_path().string();
+    return parent.empty() ? std::string(".") : parent;
+}
+
+}  // namespace
+
+std::vector<notes::Volume> DiskNoteFiles::volumes() {
+    std::vector<notes::Volume> volumes{{"/", {}}};
+    for (const QStorageInfo& storage : QStorageInfo::mountedVolumes()) {
+        const std::string root = storage.rootPath().toStdString();
+        if (root == "/") {
+            volumes.front().name = storage.name().toStdString();
+        } else {
+            volumes.push_back({root, storage.name().toStdString()});
+        }
+    }
+    return volumes;
+}
+
+std::string DiskNoteFiles::current_directory() {
+    std::error_code error;
+    const fs::path directory = fs::current_path(error);
+    return error ? std::string("/") : directory.string();
+}
+
+std::optional<std::vector<notes::DirectoryEntry>> DiskNoteFiles::list(
+    const std::string& directory) {
+    std::error_code error;
+    fs::directory_iterator entries(directory, error);
+    if (error) return std::nullopt;
+    std::vector<notes::DirectoryEntry> result;
+    for (const fs::directory_entry& entry : entries) {
+        std::error_code ignored;
+        result.push_back({entry.path().filename().string(), entry.is_directory(ignored)});
+    }
+    return result;
+}
+
+bool DiskNoteFiles::exists(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+std::string DiskNoteFiles::read(const std::string& path) {
+    // Not blocking: opening a pipe without a writer would otherwise wait for ever.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0) fail("Cannot open", path);
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) fail("Cannot read", path);
+    if (!S_ISREG(status.st_mode)) fail("Not a regular file:", path, EINVAL);
+    if (static_cast<std::size_t>(status.st_size) > kLargestFile) fail("Too large:", path, EFBIG);
+
+    std::string contents;
+    contents.resize(static_cast<std::size_t>(status.st_size));
+    std::size_t done = 0;
+    // The file may grow or shrink while it is read; what is there until end of file counts.
+    while (true) {
+        if (done == contents.size()) {
+            if (contents.size() >= kLargestFile) fail("Too large:", path, EFBIG);
+            contents.resize(contents.size() + 65536);
+        }
+        const ssize_t got = ::read(file.get(), contents.data() + done, contents.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) fail("Cannot read", path);
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    contents.resize(done);
+    return contents;
+}
+
+std::string DiskNoteFiles::resolve(const std::string& path) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
+    const fs::path target = fs::weakly_canonical(path, error);
+    if (error) fail("Cannot follow the link", path, error.value());
+    return target.string();
+}
+
+std::string DiskNoteFiles::create_temporary(const std::string& target) {
+    const fs::path target_path(target);
+    const std::string stem =
+        parent_directory(target) + "/." + target_path.filename().string() + ".";
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string candidate = stem + std::to_string(random() % 1000000000) + ".tmp";
+        // Permission bits as a new file gets them (the umask applies).
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return candidate;
+        }
+        if (errno != EEXIST) fail("Cannot create a file beside", target);
+    }
+    fail("Cannot create a file beside", target, EEXIST);
+}
+
+void DiskNoteFiles::write_durably(const std::string& path, std::string_view bytes) {
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+    if (file.get() < 0) fail("Cannot open", path);
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file.get(), bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) fail("Cannot write", path);
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (::fsync(file.get()) != 0) fail("Cannot flush", path);
+    if (!file.close()) fail("Cannot close", path);
+}
+
+void DiskNoteFiles::copy_permissions(const std::string& model, const std::string& path) {
+    struct stat status {};
+    if (::stat(model.c_str(), &status) != 0) fail("Cannot read the permissions of", model);
+    // Keeping the owner is possible only for the owner's own files or for root; otherwise the
+    // new file belongs to the user who saves it. The owner goes first, as a change of owner may
+    // clear some permission bits.
+    [[maybe_unused]] const int ignored = ::chown(path.c_str(), status.st_uid, status.st_gid);
+    if (::chmod(path.c_str(), status.st_mode & 07777) != 0) {
+        fail("Cannot set the permissions of", path);
+    }
+}
+
+void DiskNoteFiles::replace(const std::string& from, const std::string& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) fail("Cannot replace", to);
+    // The new name is on the disk only once the directory is.
+    Descriptor directory(::open(parent_directory(to).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.get() >= 0) ::fsync(directory.get());
+}
+
+void DiskNoteFiles::remove(const std::string& path) noexcept {
+    ::unlink(path.c_str());
+}
+
+}  // namespace vantile::platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+
+#include "notes/note_files.h"
+
+namespace vantile::platform {
+
+// The notes' file system on the local disk: mounted volumes from Qt, files through the POSIX
+// calls, so that a save can be flushed to the disk and a device or a pipe named like a text file
+// is refused instead of blocking the program.
+class DiskNoteFiles : public notes::NoteFiles {
+  public:
+    // Larger files are refused: the notes window could not hold them anyway.
+    static constexpr std::size_t kLargestFile = std::size_t{512} << 20;
+
+    std::vector<notes::Volume> volumes() override;
+    std::string current_directory() override;
+    std::optional<std::vector<notes::DirectoryEntry>> list(const std::string& directory) override;
+    bool exists(const std::string& path) override;
+    std::string read(const std::string& path) override;
+    std::string resolve(const std::string& path) override;
+    std::string create_temporary(const std::string& target) override;
+    void write_durably(const std::string& path, std::string_view bytes) override;
+    void copy_permissions(const std::string& model, const std::string& path) override;
+    void replace(const std::string& from, const std::string& to) override;
+    void remove(const std::string& path) noexcept override;
+};
+
+}  // namespace vantile::platform

@@ -1,0 +1,36 @@
+#include "platform/qt/qt_program_starter.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace vantile::platform {
+
+namespace {
+
+QString to_qstring(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+bool QtProgramStarter::change_directory(std::string_view directory) {
+    const QFileInfo info(to_qstring(directory));
+    if (!info.isDir()) return false;
+    working_directory_ = info.absoluteFilePath();
+    return true;
+}
+
+bool QtProgramStarter::start(std::string_view program) {
+    const QFileInfo info(to_qstring(program));
+    if (!info.isFile() || !info.isExecutable()) return false;
+    return QProcess::startDetached(info.absoluteFilePath(), {}, working_directory_);
+}
+
+std::optional<std::string> QtProgramStarter::find_on_path(std::string_view name) {
+    const QString path = QStandardPaths::findExecutable(to_qstring(name));
+    if (path.isEmpty()) return std::nullopt;
+    return path.toStdString();
+}
+
+}  // namespace vantile::platform

@@ -1,0 +1,30 @@
+#include "platform/qt/qt_window_placement.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "platform/qt/window_placement.h"
+
+namespace vantile::platform {
+
+namespace {
+
+QWidget* loaded_window(std::string_view name) {
+    const QString object_name = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == object_name) return window;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void QtWindowPlacement::place(std::string_view name, bool topmost) {
+    QWidget* window = loaded_window(name);
+    if (window == nullptr) return;
+    const bool was_active = window->isActiveWindow();
+    place_window(window, topmost, QRect(window->pos(), window->size()));
+    if (was_active) window->activateWindow();
+}
+
+}  // namespace vantile::platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "notes/notes_windows.h"
+
+namespace vantile::test_support {
+
+// Records the windows the notes commands open, as "Form7", "Form10", "message: TEXT",
+// "question: TEXT", "busy" and "idle". The dialogs run `user` while they are open (the user's
+// part), and the yes/no question gets `answer`.
+class RecordingWindows : public notes::NotesWindows {
+  public:
+    void show_open_dialog() override { open("Form7"); }
+    void show_save_dialog() override { open("Form8"); }
+    void show_error_window() override { shown.emplace_back("Form10"); }
+    void show_message(const std::string& text) override { shown.push_back("message: " + text); }
+    bool ask_yes_no(const std::string& text) override {
+        shown.push_back("question: " + text);
+        return answer;
+    }
+    void set_busy_cursor(bool busy) override { shown.emplace_back(busy ? "busy" : "idle"); }
+
+    std::vector<std::string> shown;
+    bool answer = false;
+    std::function<void()> user;
+
+  private:
+    void open(const char* dialog) {
+        shown.emplace_back(dialog);
+        if (user) user();
+    }
+};
+
+}  // namespace vantile::test_support

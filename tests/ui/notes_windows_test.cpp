@@ -1,0 +1,262 @@
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "core/converter_model.h"
+#include "platform/memory_ports.h"
+#include "tests/notes/scripted_files.h"
+#include "tests/platform/temporary_directory.h"
+#include "tests/ui/test_suites.h"
+#include "ui/form28.h"
+#include "ui/form3.h"
+#include "ui/qt_notes_windows.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contents_of(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Records each sound with whether the file error window was on the screen when it started.
+class WatchingSound : public vantile::platform::Sound {
+  public:
+    void play(std::string_view file_name, vantile::platform::PlayMode mode) override {
+        bool error_window_shown = false;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String("Form10") && window->isVisible()) {
+                error_window_shown = true;
+            }
+        }
+        played.append(
+            QString::fromUtf8(file_name.data(), static_cast<qsizetype>(file_name.size())) +
+            (mode == vantile::platform::PlayMode::synchronous ? " sync" : "") +
+            (error_window_shown ? " while Form10 shown" : ""));
+    }
+    void beep() override { played.append(QStringLiteral("beep")); }
+
+    QStringList played;
+};
+
+// The converter window and the notes windows on in-memory ports, with the dialogs starting in a
+// temporary directory that holds one text file.
+class Program {
+  public:
+    Program() {
+        program.lingua = "it";
+        files.current = directory.path().string();
+        std::ofstream(directory.path() / "fields.txt") << "word, \"quoted, text\"\n";
+        model.load();
+        form28 = std::make_unique<vantile::ui::Form28>(model);
+        notes = std::make_unique<vantile::ui::QtNotesWindows>(program, clipboard, sound, placement,
+                                                              files, form28.get());
+        form28->show();
+    }
+
+    QAction* note_entry() const { return form28->findChild<QAction*>(QStringLiteral("note")); }
+    vantile::ui::Form3* form3() const { return notes->form3(); }
+    QPlainTextEdit* note() const {
+        return form3()->findChild<QPlainTextEdit*>(QStringLiteral("Note"));
+    }
+    QAction* menu_entry(const char* name) const {
+        return form3()->findChild<QAction*>(QString::fromLatin1(name));
+    }
+
+    vantile::test_support::TemporaryDirectory directory;
+    vantile::core::ProgramState program;
+    vantile::platform::MemoryClipboard clipboard;
+    WatchingSound sound;
+    vantile::platform::RecordingLauncher launcher;
+    vantile::platform::RecordingWindowPlacement placement;
+    vantile::test_support::ScriptedFiles files;
+    vantile::core::ConverterModel model{program, clipboard, sound, launcher, {",", "."}};
+    std::unique_ptr<vantile::ui::Form28> form28;
+    std::unique_ptr<vantile::ui::QtNotesWindows> notes;
+};
+
+// Runs `act` on the next modal window to open (other than `outer`), once it is there.
+void on_next_modal(std::function<void(QWidget*)> act, QWidget* outer = nullptr, int tries = 200) {
+    QTimer::singleShot(10, [act = std::move(act), outer, tries] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal != outer && modal->isVisible()) {
+            act(modal);
+        } else if (tries > 0) {
+            on_next_modal(act, outer, tries - 1);
+        }
+    });
+}
+
+template <class W>
+W* child(QWidget* window, const char* name) {
+    return window->findChild<W*>(QString::fromLatin1(name));
+}
+
+void click_file(QWidget* dialog, const QString& name, bool twice = false) {
+    auto* list = child<QListWidget>(dialog, "File1");
+    const auto items = list->findItems(name, Qt::MatchExactly);
+    if (items.isEmpty()) return;
+    const QRect place = list->visualItemRect(items.front());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+    if (twice) QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, place.center());
+}
+
+}  // namespace
+
+class NotesWindowsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void note_entry_shows_the_window_beside_and_keeps_its_text() {
+        Program p;
+        p.note_entry()->trigger();
+        QVERIFY(p.form3()->isVisible());
+        QCOMPARE(p.form3()->pos(), p.form28->pos() + QPoint(313, 153));  // 4695 and 2295 twips
+        QVERIFY(p.program.note_visibili);
+        QTest::keyClicks(p.note(), QStringLiteral("kept"));
+        p.note_entry()->trigger();
+        QVERIFY(!p.form3()->isVisible());
+        p.note_entry()->trigger();
+        QVERIFY(p.form3()->isVisible());
+        QCOMPARE(p.note()->toPlainText(), QStringLiteral("kept"));
+    }
+
+    void the_close_box_discards_the_text_and_note_shows_the_window_again() {
+        Program p;
+        p.note_entry()->trigger();
+        QTest::keyClicks(p.note(), QStringLiteral("gone"));
+        p.form3()->close();
+        QVERIFY(!p.program.note_visibili);
+        p.note_entry()->trigger();
+        QVERIFY(p.form3()->isVisible());
+        QCOMPARE(p.note()->toPlainText(), QString());
+        QVERIFY(!p.note()->document()->isUndoAvailable());
+    }
+
+    void copy_cut_and_paste_work_on_the_selection_of_the_text_area() {
+        Program p;
+        p.note_entry()->trigger();
+        p.note()->insertPlainText(QStringLiteral("città è"));  // as the user types it
+        QTextCursor cursor = p.note()->textCursor();
+        cursor.setPosition(2);
+        cursor.setPosition(5, QTextCursor::KeepAnchor);  // "ttà"
+        p.note()->setTextCursor(cursor);
+        p.menu_entry("taglia")->trigger();
+        QCOMPARE(p.clipboard.text(), std::optional<std::string>("ttà"));
+        QCOMPARE(p.note()->toPlainText(), QStringLiteral("ci è"));
+        p.menu_entry("incolla")->trigger();
+        QCOMPARE(p.note()->toPlainText(), QStringLiteral("città è"));
+        QCOMPARE(p.note()->textCursor().position(), 5);
+        p.note()->undo();
+        QCOMPARE(p.note()->toPlainText(), QStringLiteral("ci è"));
+    }
+
+    void loading_a_file_adds_its_fields() {
+        Program p;
+        p.note_entry()->trigger();
+        p.note()->insertPlainText(QStringLiteral("before\n"));
+        QString label;
+        on_next_modal([&](QWidget* dialog) {
+            QCOMPARE(dialog->objectName(), QStringLiteral("Form7"));
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Carica"));
+            click_file(dialog, QStringLiteral("fields.txt"));
+            label = child<QLabel>(dialog, "Label1")->text();
+            child<QPushButton>(dialog, "carica")->click();
+        });
+        p.menu_entry("apri")->trigger();
+        QCOMPARE(label, QString::fromStdString((p.directory.path() / "fields.txt").string()));
+        QCOMPARE(p.note()->toPlainText(), QStringLiteral("before\nword\nquoted, text\n"));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    void a_double_click_on_a_file_loads_it() {
+        Program p;
+        p.note_entry()->trigger();
+        on_next_modal(
+            [](QWidget* dialog) { click_file(dialog, QStringLiteral("fields.txt"), true); });
+        p.menu_entry("apri")->trigger();
+        QCOMPARE(p.note()->toPlainText(), QStringLiteral("word\nquoted, text\n"));
+    }
+
+    void carica_without_a_file_plays_the_error_sound_before_the_error_window() {
+        Program p;
+        p.note_entry()->trigger();
+        QString error_text;
+        on_next_modal([&](QWidget* dialog) {
+            on_next_modal(
+                [&](QWidget* error) {
+                    QCOMPARE(error->objectName(), QStringLiteral("Form10"));
+                    QCOMPARE(error->windowTitle(), QStringLiteral("Errore"));
+                    QCOMPARE(error->palette().color(QPalette::Window), QColor(Qt::red));
+                    error_text = child<QLabel>(error, "Label1")->text();
+                    child<QPushButton>(error, "ok")->click();
+                    QVERIFY(dialog->isVisible());  // the open dialog stays
+                    child<QPushButton>(dialog, "annulla")->click();
+                },
+                dialog);
+            child<QPushButton>(dialog, "carica")->click();
+        });
+        p.menu_entry("apri")->trigger();
+        QCOMPARE(error_text, QStringLiteral("Impossibile aprire il File !"));
+        QCOMPARE(p.sound.played, QStringList{QStringLiteral("ahi.wav sync")});
+    }
+
+    void saving_writes_the_text_and_asks_before_overwriting() {
+        Program p;
+        p.program.lingua = "en";
+        p.note_entry()->trigger();
+        QTest::keyClicks(p.note(), QStringLiteral("saved"));
+        on_next_modal([](QWidget* dialog) {
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Save"));
+            click_file(dialog, QStringLiteral("fields.txt"));
+            auto* name = child<QLineEdit>(dialog, "Text1");
+            QCOMPARE(name->text(), QStringLiteral("fields.txt"));
+            name->clear();
+            QTest::keyClicks(name, QStringLiteral("report"));
+            child<QPushButton>(dialog, "salva")->click();
+        });
+        p.menu_entry("salva")->trigger();
+        QCOMPARE(contents_of(p.directory.path() / "report.txt"), std::string("saved\n"));
+
+        QString question;
+        on_next_modal([&](QWidget* dialog) {
+            on_next_modal(
+                [&](QWidget* box) {
+                    auto* message = qobject_cast<QMessageBox*>(box);
+                    QVERIFY(message != nullptr);
+                    question = message->text();
+                    QCOMPARE(message->windowTitle(), QStringLiteral("vantile"));
+                    message->button(QMessageBox::No)->click();
+                    QVERIFY(dialog->isVisible());
+                    child<QPushButton>(dialog, "annulla")->click();
+                },
+                dialog);
+            click_file(dialog, QStringLiteral("fields.txt"), true);
+        });
+        p.menu_entry("salva")->trigger();
+        QCOMPARE(question, QStringLiteral("The file exists.\n Will yoy overwrite it?"));
+        QCOMPARE(contents_of(p.directory.path() / "fields.txt"),
+                 std::string("word, \"quoted, text\"\n"));
+    }
+};
+
+int run_notes_windows_tests(int argc, char** argv) {
+    NotesWindowsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "notes_windows_test.moc"

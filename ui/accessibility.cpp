@@ -1,0 +1,40 @@
+#include "ui/accessibility.h"
+
+#include <QWidget>
+
+namespace vantile::ui {
+
+namespace {
+
+QString to_qstring(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A single "&" marks the access key; "&&" shows one "&".
+QString without_access_key(QString caption) {
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(QLatin1Char('&'));
+    caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return caption;
+}
+
+}  // namespace
+
+void set_accessible_texts(QWidget* widget, std::span<const i18n::AccessibleText> table,
+                          std::string_view control, std::string_view lingua, const QString& shown) {
+    const std::size_t language =
+        i18n::index_of(i18n::language_of(lingua).value_or(i18n::Language::italian));
+    const i18n::AccessibleText* text = i18n::find_accessible_text(table, control);
+    QString name;
+    if (text != nullptr && !text->name[language].empty()) {
+        name = to_qstring(text->name[language]);
+        if (text->with_text && !shown.isEmpty()) name += QStringLiteral(": ") + shown;
+    } else {
+        name = shown.isEmpty() ? to_qstring(control) : without_access_key(shown);
+    }
+    widget->setAccessibleName(name);
+    widget->setAccessibleDescription(text != nullptr ? to_qstring(text->description[language])
+                                                     : QString());
+}
+
+}  // namespace vantile::ui

@@ -1,0 +1,56 @@
+#include <algorithm>
+
+#include "ui/form28.h"
+#include "ui/twips.h"
+
+// The compact window and the keyboard-help and about windows, which follow the converter model.
+namespace vantile::ui {
+
+namespace {
+
+// The window's height in the model counts the caption and the menu bar; what remains below them
+// is the height of the controls' area.
+constexpr int kCaptionAndMenuHeight =
+    core::ConverterModel::kFullWindowHeight - core::kForm28Rect.height;
+
+}  // namespace
+
+void Form28::apply_window_height() {
+    const int controls_height = std::max(0, model_.window_height() - kCaptionAndMenuHeight);
+    centralWidget()->setFixedHeight(twips_to_pixels(controls_height));
+}
+
+void Form28::refresh_tool_windows() {
+    core::KeyboardHelpModel& keyboard_help = model_.form32();
+    if (keyboard_help.loaded() && form32_ == nullptr) {
+        form32_ = new Form32(keyboard_help, model_.program(), this);
+        // EXIT and the shrink button give the activation back to this window.
+        connect(form32_, &Form32::main_activation_requested, this, [this] {
+            activateWindow();
+            activate();
+        });
+    }
+    if (form32_ != nullptr) {
+        if (keyboard_help.take_show_request()) {
+            // The window is shown without activation; where the window system activates it all
+            // the same, this window takes the activation back, so the keys still reach calcola.
+            const bool was_active = isActiveWindow();
+            form32_->show_on_top();
+            if (was_active) activateWindow();
+        }
+        form32_->refresh();
+    }
+
+    core::AboutModel& about = model_.form15();
+    if (about.loaded() && form15_ == nullptr) form15_ = new Form15(about, model_.program(), this);
+    if (form15_ != nullptr) {
+        if (about.take_show_request()) {
+            form15_->show();
+            form15_->raise();
+            form15_->activateWindow();
+        }
+        form15_->refresh();
+    }
+}
+
+}  // namespace vantile::ui

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+
+#include "notes/notes_model.h"
+
+class QPlainTextEdit;
+
+namespace vantile::ui {
+
+// The notes window, a view over the notes model. The text area is where the user types; the view
+// hands the text and the selection to the model before each model event (only when they changed)
+// and afterwards applies the model's own changes to the text area as edits, so the text is
+// copied once per event and never per keystroke, and the text area keeps its undo history.
+class Form3 : public QMainWindow {
+  public:
+    explicit Form3(notes::NotesModel& model, QWidget* parent = nullptr);
+
+    // Follows the model's visibility after the main window's `note` entry: placed beside
+    // `main_window` and shown, or hidden. The main window stays the active one.
+    void follow_note_entry(QWidget* main_window);
+
+  protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void add_menu_entry(QMenu* menu, const char* name, const char* text,
+                        void (notes::NotesModel::*handler)());
+    void forward(const std::function<void()>& handler);
+    void send_text();
+    void apply_edits();
+
+    notes::NotesModel& model_;
+    QPlainTextEdit* note_;
+    bool changed_ = false;  // the text area differs from what the model last saw
+    bool shown_before_ = false;
+};
+
+}  // namespace vantile::ui

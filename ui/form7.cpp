@@ -1,0 +1,31 @@
+#include "ui/form7.h"
+
+#include <QPushButton>
+
+namespace vantile::ui {
+
+namespace {
+
+using Model = notes::OpenDialogModel;
+
+constexpr FileDialogView::Places kPlaces{
+    Model::kWindowRect, Model::kBackgroundRgb, Model::kDrive1Rect, Model::kDir1Rect,
+    Model::kFile1Rect,  Model::kLabel1Rect,    Model::kAnnullaRect};
+
+}  // namespace
+
+Form7::Form7(notes::OpenDialogModel& model, QWidget* parent)
+    : FileDialogView(model, kPlaces, parent), model_(model) {
+    setObjectName(QStringLiteral("Form7"));
+    carica_ = add_button("carica", Model::kCaricaRect);
+    connect(carica_, &QPushButton::clicked, this,
+            [this] { forward([this] { model_.click_carica(); }); });
+    refresh();
+}
+
+void Form7::refresh() {
+    FileDialogView::refresh();
+    carica_->setText(QString::fromStdString(model_.carica_text()));
+}
+
+}  // namespace vantile::ui

@@ -1,0 +1,45 @@
+#include "ui/form8.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vantile::ui {
+
+namespace {
+
+using Model = notes::SaveDialogModel;
+
+constexpr FileDialogView::Places kPlaces{
+    Model::kWindowRect, Model::kBackgroundRgb, Model::kDrive1Rect, Model::kDir1Rect,
+    Model::kFile1Rect,  Model::kLabel1Rect,    Model::kAnnullaRect};
+
+}  // namespace
+
+Form8::Form8(notes::SaveDialogModel& model, QWidget* parent)
+    : FileDialogView(model, kPlaces, parent), model_(model) {
+    setObjectName(QStringLiteral("Form8"));
+    text1_ = new QLineEdit(this);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    place(text1_, Model::kText1Rect);
+    salva_ = add_button("salva", Model::kSalvaRect);
+    for (QPushButton* button : {salva_, findChild<QPushButton*>(QStringLiteral("annulla"))}) {
+        QFont bold = button->font();
+        bold.setBold(true);
+        button->setFont(bold);
+    }
+    connect(text1_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { model_.change_text1(text.toStdString()); });
+    connect(salva_, &QPushButton::clicked, this,
+            [this] { forward([this] { model_.click_salva(); }); });
+    refresh();
+    text1_->setFocus(Qt::OtherFocusReason);
+}
+
+void Form8::refresh() {
+    FileDialogView::refresh();
+    salva_->setText(QString::fromStdString(model_.salva_text()));
+    const QString name = QString::fromStdString(model_.text1());
+    if (text1_->text() != name) text1_->setText(name);
+}
+
+}  // namespace vantile::ui

@@ -1,0 +1,101 @@
+#include "ui/qt_notes_windows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+
+#include "notes/error_window_model.h"
+#include "notes/open_dialog_model.h"
+#include "notes/save_dialog_model.h"
+#include "ui/form10.h"
+#include "ui/form3.h"
+#include "ui/form7.h"
+#include "ui/form8.h"
+
+namespace vantile::ui {
+
+namespace {
+
+// Message texts separate their lines with CR LF; a Qt label breaks lines at LF alone.
+QString message_text(const std::string& text) {
+    return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+}  // namespace
+
+QtNotesWindows::QtNotesWindows(core::ProgramState& program, platform::Clipboard& clipboard,
+                               platform::Sound& sound, platform::WindowPlacement& placement,
+                               notes::NoteFiles& files, QWidget* main_window)
+    : program_(program),
+      sound_(sound),
+      files_(files),
+      main_window_(main_window),
+      model_(program, clipboard, placement, *this),
+      form3_(std::make_unique<Form3>(model_)) {
+    // Qt runs the slots of one signal in the order they were connected: the main window's own
+    // handler (the model's click_note) has run when this one looks at note_visibili.
+    if (auto* note = main_window->findChild<QAction*>(QStringLiteral("note"))) {
+        connect(note, &QAction::triggered, this,
+                [this] { form3_->follow_note_entry(main_window_); });
+    }
+    main_window->installEventFilter(this);
+}
+
+QtNotesWindows::~QtNotesWindows() = default;
+
+bool QtNotesWindows::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == main_window_ && event->type() == QEvent::Close) form3_->hide();
+    return QObject::eventFilter(watched, event);
+}
+
+void QtNotesWindows::show_open_dialog() {
+    notes::OpenDialogModel model(program_, model_, files_, sound_, *this);
+    model.load();
+    Form7 dialog(model, form3_.get());
+    dialog_ = &dialog;
+    dialog.exec();
+}
+
+void QtNotesWindows::show_save_dialog() {
+    notes::SaveDialogModel model(program_, model_, files_, sound_, *this);
+    model.load();
+    Form8 dialog(model, form3_.get());
+    dialog_ = &dialog;
+    dialog.exec();
+}
+
+void QtNotesWindows::show_error_window() {
+    notes::ErrorWindowModel model(program_, sound_);
+    Form10 window(model, dialog_parent());
+    window.run();
+}
+
+void QtNotesWindows::show_message(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(program_.title), message_text(text),
+                    QMessageBox::Ok, dialog_parent());
+    box.exec();
+}
+
+bool QtNotesWindows::ask_yes_no(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(program_.title), message_text(text),
+                    QMessageBox::Yes | QMessageBox::No, dialog_parent());
+    return box.exec() == QMessageBox::Yes;
+}
+
+void QtNotesWindows::set_busy_cursor(bool busy) {
+    if (busy == busy_) return;
+    busy_ = busy;
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+QWidget* QtNotesWindows::dialog_parent() const {
+    if (dialog_ != nullptr) return dialog_;
+    return form3_.get();
+}
+
+}  // namespace vantile::ui

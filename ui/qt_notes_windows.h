@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+#include "core/program_state.h"
+#include "notes/note_files.h"
+#include "notes/notes_model.h"
+#include "notes/notes_windows.h"
+#include "platform/ports.h"
+
+class QWidget;
+
+namespace vantile::ui {
+
+class Form3;
+
+// The notes window with its dialogs on the desktop: owns the notes model and its window, opens
+// the open and save dialogs and the file error window over their models, and asks the message
+// boxes. It follows the main window's `note` menu entry and hides the notes window when the main
+// window closes, so that the program ends with it.
+class QtNotesWindows : public QObject, public notes::NotesWindows {
+  public:
+    // `main_window` is the converter window, whose `note` action already runs the converter
+    // model's click_note; this object's reaction is connected after it.
+    QtNotesWindows(core::ProgramState& program, platform::Clipboard& clipboard,
+                   platform::Sound& sound, platform::WindowPlacement& placement,
+                   notes::NoteFiles& files, QWidget* main_window);
+    ~QtNotesWindows() override;
+
+    notes::NotesModel& model() { return model_; }
+    Form3* form3() { return form3_.get(); }
+
+    void show_open_dialog() override;
+    void show_save_dialog() override;
+    void show_error_window() override;
+    void show_message(const std::string& text) override;
+    bool ask_yes_no(const std::string& text) override;
+    void set_busy_cursor(bool busy) override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // The window that message boxes and the error window belong to: the open or save dialog, or
+    // else the notes window.
+    QWidget* dialog_parent() const;
+
+    core::ProgramState& program_;
+    platform::Sound& sound_;
+    notes::NoteFiles& files_;
+    QWidget* main_window_;
+    notes::NotesModel model_;
+    std::unique_ptr<Form3> form3_;
+    QPointer<QWidget> dialog_;
+    bool busy_ = false;
+};
+
+}  // namespace vantile::ui

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <cstddef>
+
+namespace vantile::ui {
+
+// Converts between a place in a text widget's text (UTF-16 units) and the same place in the
+// text's UTF-8 form (bytes), as the models count. Both walk the text once.
+std::size_t utf8_offset(const QString& text, qsizetype position);
+qsizetype utf16_position(const QString& text, std::size_t offset);
+
+}  // namespace vantile::ui
