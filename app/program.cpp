@@ -30,7 +30,7 @@ Program::Program()
     model_.set_settings_store(&settings_);
     model_.set_window_placement(&placement_);
     // First start: the shipped sounds go beside the settings, never over the user's own. A sound
-    // that cannot be put there stays silent (spec Part 5.2), so the results are not looked at.
+    // that cannot be put there stays silent, so the results are not looked at.
     platform::install_default_sounds(
         QFile::encodeName(platform::find_data_folder(QStringLiteral("sounds"))).toStdString(),
         directory_);

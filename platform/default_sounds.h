@@ -8,7 +8,7 @@
 
 namespace vantile::platform {
 
-// The sound files that the program plays from the settings directory (spec Part 5.2) and ships
+// The sound files that the program plays from the settings directory and ships
 // in its data folder ("<data>/sounds").
 inline constexpr std::array<std::string_view, 3> kSoundFiles{"tasto.wav", "yes.wav", "ahi.wav"};
 

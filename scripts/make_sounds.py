@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Synthesises the three short sounds that Vantile ships (spec Part 5.2):
+"""Synthesises the three short sounds that Vantile ships:
 
   tasto.wav  key click       ~30 ms   a soft, quickly decaying 1.6 kHz tick
   yes.wav    confirmation   ~150 ms   a two-tone rising chime (E5, then A5)

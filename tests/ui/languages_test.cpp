@@ -1,4 +1,4 @@
-// The language switch on the real converter window (spec Part 4.1): every text of the text table,
+// The language switch on the real converter window: every text of the text table,
 // the placeholder and the too-large text, the check marks of the language menu and the places of
 // the category buttons, after a switch from each language to each language.
 #include <QAbstractButton>
@@ -97,7 +97,7 @@ QRect pixels(int left, int top, int width, int height) {
             twips_to_pixels(height)};
 }
 
-// The twips of spec Part 4.1 (Option3(3) width; Option3(4) to (7) left and width). Italian sets
+// The twips of the category buttons per language (Option3(3) width; Option3(4) to (7) left and width). Italian sets
 // no width of its own for Option3(3): the window layout's 1650 comes back.
 struct ButtonLayout {
     int option3_width;
@@ -116,7 +116,7 @@ ButtonLayout layout_of(Language language) {
     return {};
 }
 
-// Every category button's place inside the frame Tipo (Part 1.1 layout), with the language's
+// Every category button's place inside the frame Tipo, with the language's
 // columns for buttons 3 to 7.
 QRect expected_option3(int index, Language language) {
     constexpr int kHeight = 255;
@@ -144,7 +144,7 @@ QRect expected_option3(int index, Language language) {
     }
 }
 
-// The texts that no language changes (Part 4.1, after the table).
+// The texts that no language changes.
 // clang-format off
 constexpr std::pair<std::string_view, std::string_view> kFixedTexts[] = {
     {"MENU", "&MENU"},
