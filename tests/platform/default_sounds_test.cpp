@@ -71,7 +71,7 @@ class DefaultSoundsTest : public ::testing::Test {
     }
 };
 
-TEST_F(DefaultSoundsTest, TheThreeFilesAreTheSpecsNames) {
+TEST_F(DefaultSoundsTest, TheThreeFilesHaveTheirFixedNames) {
     EXPECT_EQ(std::set<std::string>(kSoundFiles.begin(), kSoundFiles.end()), kAllThree);
 }
 
