@@ -40,21 +40,20 @@ Form3::Form3(notes::NotesModel& model, QWidget* parent) : QMainWindow(parent), m
 
     QMenu* menu = menuBar()->addMenu(QStringLiteral("MENU"));
     menu->setObjectName(QStringLiteral("mmenu"));
-    add_menu_entry(menu, "apri", "&Apri", &notes::NotesModel::click_apri);
-    add_menu_entry(menu, "salva", "&Salva", &notes::NotesModel::click_salva);
-    add_menu_entry(menu, "copia", "&Copia", &notes::NotesModel::click_copia);
-    add_menu_entry(menu, "taglia", "&Taglia", &notes::NotesModel::click_taglia);
-    add_menu_entry(menu, "incolla", "&Incolla", &notes::NotesModel::click_incolla);
-    add_menu_entry(menu, "esci", "&Esci", &notes::NotesModel::click_esci);
+    add_menu_entry(menu, "apri", "&Apri", [this] { model_.click_apri(); });
+    add_menu_entry(menu, "salva", "&Salva", [this] { model_.click_salva(); });
+    add_menu_entry(menu, "copia", "&Copia", [this] { model_.click_copia(); });
+    add_menu_entry(menu, "taglia", "&Taglia", [this] { model_.click_taglia(); });
+    add_menu_entry(menu, "incolla", "&Incolla", [this] { model_.click_incolla(); });
+    add_menu_entry(menu, "esci", "&Esci", [this] { model_.click_esci(); });
     findChild<QAction*>(QStringLiteral("esci"))->setVisible(false);
 }
 
 void Form3::add_menu_entry(QMenu* menu, const char* name, const char* text,
-                           void (notes::NotesModel::*handler)()) {
+                           std::function<void()> handler) {
     QAction* action = menu->addAction(QString::fromUtf8(text));
     action->setObjectName(QString::fromLatin1(name));
-    connect(action, &QAction::triggered, this,
-            [this, handler] { forward([this, handler] { (model_.*handler)(); }); });
+    connect(action, &QAction::triggered, this, [this, handler] { forward(handler); });
 }
 
 void Form3::follow_note_entry(QWidget* main_window) {

@@ -28,7 +28,7 @@ class Form3 : public QMainWindow {
 
   private:
     void add_menu_entry(QMenu* menu, const char* name, const char* text,
-                        void (notes::NotesModel::*handler)());
+                        std::function<void()> handler);
     void forward(const std::function<void()>& handler);
     void send_text();
     void apply_edits();
