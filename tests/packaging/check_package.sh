@@ -22,9 +22,18 @@ for file in bin/vantile bin/vantile-cli \
     share/icons/hicolor/scalable/apps/org.vantile.Vantile.svg \
     share/metainfo/org.vantile.Vantile.metainfo.xml \
     share/man/man1/vantile.1 share/man/man1/vantile-cli.1 \
+    share/vantile/vantile.html share/vantile/vant_en.html \
     share/vantile/sounds/tasto.wav share/vantile/sounds/yes.wav share/vantile/sounds/ahi.wav; do
     [[ -e $scratch/tree/$file ]] || fail "install tree lacks $file"
 done
+
+# The installed program takes its data from the installed folder, not from the source tree: a
+# marked sound there is what the first start copies into a new settings directory.
+printf 'installed-marker' >"$scratch/tree/share/vantile/sounds/tasto.wav"
+XDG_CONFIG_HOME="$scratch/config" QT_QPA_PLATFORM=offscreen timeout 5 "$scratch/tree/bin/vantile" \
+    >/dev/null 2>&1 || true
+[[ $(cat "$scratch/config/vantile/tasto.wav" 2>/dev/null) == installed-marker ]] ||
+    fail "the installed program did not take its sounds from the installed data folder"
 
 (cd "$build_dir" && cpack -G DEB -B "$scratch/package" >/dev/null) || fail "cpack -G DEB failed"
 package=$(ls "$scratch"/package/vantile_*.deb)
