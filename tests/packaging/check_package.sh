@@ -30,8 +30,15 @@ done
 # The installed program takes its data from the installed folder, not from the source tree: a
 # marked sound there is what the first start copies into a new settings directory.
 printf 'installed-marker' >"$scratch/tree/share/vantile/sounds/tasto.wav"
-XDG_CONFIG_HOME="$scratch/config" QT_QPA_PLATFORM=offscreen timeout 5 "$scratch/tree/bin/vantile" \
-    >/dev/null 2>&1 || true
+XDG_CONFIG_HOME="$scratch/config" QT_QPA_PLATFORM=offscreen "$scratch/tree/bin/vantile" \
+    >/dev/null 2>&1 &
+program=$!
+for _ in $(seq 200); do
+    [[ -s $scratch/config/vantile/tasto.wav ]] && break
+    sleep 0.1
+done
+kill "$program" 2>/dev/null || true
+wait "$program" 2>/dev/null || true
 [[ $(cat "$scratch/config/vantile/tasto.wav" 2>/dev/null) == installed-marker ]] ||
     fail "the installed program did not take its sounds from the installed data folder"
 
