@@ -4,10 +4,8 @@ namespace vantile::notes {
 
 void atomic_save(NoteFiles& files, const std::string& path, std::string_view bytes) {
     const std::string target = files.resolve(path);
-    const std::string temporary = files.create_temporary(target);
+    const std::string temporary = files.write_temporary(target, bytes);
     try {
-        files.write_durably(temporary, bytes);
-        if (files.exists(target)) files.copy_permissions(target, temporary);
         files.replace(temporary, target);
     } catch (...) {
         files.remove(temporary);

@@ -48,12 +48,10 @@ class NoteFiles {
     // The steps of an atomic save (atomic_save.h); each throws FileError when it fails.
     // The file a symbolic link at `path` finally names, or `path` itself.
     virtual std::string resolve(const std::string& path) = 0;
-    // Creates a new, empty file of a fresh name in the directory of `target` and returns its path.
-    virtual std::string create_temporary(const std::string& target) = 0;
-    // Writes `bytes` into the file and flushes them to the disk before returning.
-    virtual void write_durably(const std::string& path, std::string_view bytes) = 0;
-    // Gives `path` the permission bits (and, where allowed, the owner) of the existing `model`.
-    virtual void copy_permissions(const std::string& model, const std::string& path) = 0;
+    // Writes `bytes` into a new file in the directory of `target`, flushed to the disk and with
+    // the permissions (and, where allowed, the owner) of an existing `target`. No listing shows
+    // the file before it is complete; then it gets a fresh hidden name, which is returned.
+    virtual std::string write_temporary(const std::string& target, std::string_view bytes) = 0;
     // Renames `from` to `to` in one step, replacing a file that is there, and flushes the
     // directory.
     virtual void replace(const std::string& from, const std::string& to) = 0;

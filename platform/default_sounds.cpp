@@ -5,11 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>  // renameat2, RENAME_NOREPLACE (glibc)
-#include <random>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <system_error>
+
+#include "platform/descriptor.h"
+#include "platform/new_file.h"
 
 namespace vantile::platform {
 namespace {
@@ -19,23 +20,6 @@ using Outcome = DefaultSoundResult::Outcome;
 std::error_code system_error_code(int error_number) {
     return {error_number, std::generic_category()};
 }
-
-// A descriptor closed when it goes out of scope.
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    // Closes now and reports what close() reports (a delayed write error shows only here).
-    int close() { return ::close(std::exchange(fd_, -1)); }
-
-  private:
-    int fd_;
-};
 
 // Whether anything at all has the name `path`: ENOENT means free, anything else is an error.
 std::error_code look_for(const std::string& path, bool& present) {
@@ -68,64 +52,6 @@ std::error_code read_regular_file(const std::string& path, std::string& bytes) {
     }
 }
 
-std::error_code write_all(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return system_error_code(n < 0 ? errno : EIO);
-        done += static_cast<std::size_t>(n);
-    }
-    return {};
-}
-
-// Creates a new temporary file in `directory` (".tasto.wav.1a2b3c4d" for "tasto.wav"), with the
-// permissions a new file gets from the umask, holding `bytes`, flushed to disk and closed. On
-// success `temporary` names it; on failure nothing is left behind.
-std::error_code write_temporary(std::string_view directory, const std::string& file_name,
-                                const std::string& bytes, std::string& temporary) {
-    static std::mt19937 generator{std::random_device{}()};
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, ".%08x", static_cast<unsigned>(generator()));
-        std::string candidate = std::string(directory) + "/." + file_name + suffix;
-        Descriptor file(::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (file.get() < 0) {
-            if (errno == EEXIST) continue;
-            return system_error_code(errno);
-        }
-        std::error_code error = write_all(file.get(), bytes);
-        if (!error && ::fsync(file.get()) != 0) error = system_error_code(errno);
-        if (!error && file.close() != 0 && errno != EINTR) error = system_error_code(errno);
-        if (error) {
-            ::unlink(candidate.c_str());
-            return error;
-        }
-        temporary = std::move(candidate);
-        return {};
-    }
-    return system_error_code(EEXIST);
-}
-
-// Gives `temporary` the name `target` unless something has that name already (then `present`).
-std::error_code rename_without_replacing(const std::string& temporary, const std::string& target,
-                                         bool& present) {
-    present = false;
-    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
-        return {};
-    }
-    if (errno == EEXIST) {
-        present = true;
-        return {};
-    }
-    // File systems without the no-replace rename: look, then rename. Only a file put in place
-    // between the two steps could be replaced.
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return system_error_code(errno);
-    if (const std::error_code error = look_for(target, present); error || present) return error;
-    if (std::rename(temporary.c_str(), target.c_str()) != 0) return system_error_code(errno);
-    return {};
-}
-
 DefaultSoundResult install(std::string_view source_directory, std::string_view settings_directory,
                            std::string_view name) {
     DefaultSoundResult result{std::string(name), Outcome::failed, {}};
@@ -146,13 +72,13 @@ DefaultSoundResult install(std::string_view source_directory, std::string_view s
     const std::string source = std::string(source_directory) + "/" + result.file_name;
     if ((result.error = read_regular_file(source, bytes))) return result;
 
-    std::string temporary;
-    if ((result.error = write_temporary(settings_directory, result.file_name, bytes, temporary))) {
-        return result;
+    try {
+        NewFile file(target);
+        file.write_durably(bytes);
+        result.outcome = file.publish_as(target) ? Outcome::copied : Outcome::present;
+    } catch (const std::system_error& error) {
+        result.error = error.code();
     }
-    result.error = rename_without_replacing(temporary, target, present);
-    if (result.error || present) ::unlink(temporary.c_str());  // not renamed: still there
-    if (!result.error) result.outcome = present ? Outcome::present : Outcome::copied;
     return result;
 }
 

@@ -28,10 +28,9 @@ struct DefaultSoundResult {
 // nothing of that name is there. An existing entry — a file (the user's own sound), a directory,
 // a symbolic link, even a dangling one — is never replaced.
 //
-// Each file is written to a temporary file beside its target (a dot file with a random suffix),
-// flushed to disk, and then renamed to its name by a rename that does not replace an existing
+// Each file is written as a new file beside its target that no listing shows until it is
+// complete (new_file.h), flushed to disk, and then given its name without replacing an existing
 // entry, so the name never shows a half-copied file and a file that appears meanwhile is kept.
-// The temporary file is removed whatever happens.
 //
 // Failures are returned, one result per file in kSoundFiles order, and never thrown: a missing
 // or unreadable source, an empty `source_directory`, or a settings directory that is missing or

@@ -8,9 +8,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <random>
 #include <system_error>
-#include <utility>
+
+#include "platform/descriptor.h"
+#include "platform/new_file.h"
 
 namespace vantile::platform {
 
@@ -20,28 +21,6 @@ namespace fs = std::filesystem;
 
 [[noreturn]] void fail(const std::string& what, const std::string& path, int error = errno) {
     throw notes::FileError(what + " " + path + ": " + std::strerror(error));
-}
-
-// A file descriptor closed when it goes out of scope.
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    // Closes now and reports whether the close succeeded (a late write error shows here).
-    bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
-
-  private:
-    int fd_;
-};
-
-std::string parent_directory(const std::string& path) {
-    const std::string parent = fs::path(path).parent_path().string();
-    return parent.empty() ? std::string(".") : parent;
 }
 
 }  // namespace
@@ -119,47 +98,19 @@ std::string DiskNoteFiles::resolve(const std::string& path) {
     return target.string();
 }
 
-std::string DiskNoteFiles::create_temporary(const std::string& target) {
-    const fs::path target_path(target);
-    const std::string stem =
-        parent_directory(target) + "/." + target_path.filename().string() + ".";
-    std::random_device seed;
-    std::mt19937_64 random(seed());
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string candidate = stem + std::to_string(random() % 1000000000) + ".tmp";
-        // Permission bits as a new file gets them (the umask applies).
-        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            return candidate;
+std::string DiskNoteFiles::write_temporary(const std::string& target, std::string_view bytes) {
+    try {
+        NewFile file(target);
+        file.write_durably(bytes);
+        struct stat status {};
+        if (::stat(target.c_str(), &status) == 0) {
+            file.take_permissions_of(status);
+        } else if (errno != ENOENT) {
+            fail("Cannot read the permissions of", target);
         }
-        if (errno != EEXIST) fail("Cannot create a file beside", target);
-    }
-    fail("Cannot create a file beside", target, EEXIST);
-}
-
-void DiskNoteFiles::write_durably(const std::string& path, std::string_view bytes) {
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
-    if (file.get() < 0) fail("Cannot open", path);
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(file.get(), bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) fail("Cannot write", path);
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    if (::fsync(file.get()) != 0) fail("Cannot flush", path);
-    if (!file.close()) fail("Cannot close", path);
-}
-
-void DiskNoteFiles::copy_permissions(const std::string& model, const std::string& path) {
-    struct stat status {};
-    if (::stat(model.c_str(), &status) != 0) fail("Cannot read the permissions of", model);
-    // Keeping the owner is possible only for the owner's own files or for root; otherwise the
-    // new file belongs to the user who saves it. The owner goes first, as a change of owner may
-    // clear some permission bits.
-    [[maybe_unused]] const int ignored = ::chown(path.c_str(), status.st_uid, status.st_gid);
-    if (::chmod(path.c_str(), status.st_mode & 07777) != 0) {
-        fail("Cannot set the permissions of", path);
+        return file.publish_hidden();
+    } catch (const std::system_error& error) {
+        throw notes::FileError(error.what());
     }
 }
 

@@ -20,9 +20,7 @@ class DiskNoteFiles : public notes::NoteFiles {
     bool exists(const std::string& path) override;
     std::string read(const std::string& path) override;
     std::string resolve(const std::string& path) override;
-    std::string create_temporary(const std::string& target) override;
-    void write_durably(const std::string& path, std::string_view bytes) override;
-    void copy_permissions(const std::string& model, const std::string& path) override;
+    std::string write_temporary(const std::string& target, std::string_view bytes) override;
     void replace(const std::string& from, const std::string& to) override;
     void remove(const std::string& path) noexcept override;
 };

@@ -1,7 +1,10 @@
 #include "notes/atomic_save.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +12,7 @@
 #include <string>
 
 #include "tests/notes/scripted_files.h"
+#include "tests/platform/file_size_limit.h"
 #include "tests/platform/temporary_directory.h"
 
 namespace {
@@ -64,7 +68,7 @@ TEST_F(AtomicSave, ReplacesTheContentsAndKeepsThePermissions) {
 }
 
 TEST_F(AtomicSave, AFailureAtAnyStepLeavesTheOldFileAndNoTemporaryFile) {
-    for (const char* step : {"create_temporary", "write_durably", "copy_permissions", "replace"}) {
+    for (const char* step : {"write_temporary", "replace"}) {
         SCOPED_TRACE(step);
         files.failing = step;
         EXPECT_THROW(atomic_save(files, target.string(), "new text\n"), FileError);
@@ -103,6 +107,49 @@ TEST_F(AtomicSave, FailsWhenTheDirectoryIsAFileOrTheTargetADirectory) {
     EXPECT_TRUE(fs::is_directory(folder / "inside"));
     EXPECT_EQ(names_in(directory.path()),
               (std::vector<std::string>{"folder.txt", "notes.txt", "plain"}));
+}
+
+TEST_F(AtomicSave, AFullDiskLeavesTheOldFileAndNothingBesideIt) {
+    {
+        const vantile::test_support::FileSizeLimit full_disk(4);
+        EXPECT_THROW(atomic_save(files, target.string(), "more than the disk has room for\n"),
+                     FileError);
+    }
+    EXPECT_EQ(contents_of(target), old_contents);
+    EXPECT_EQ(names_in(directory.path()), std::vector<std::string>{"notes.txt"});
+}
+
+// The program killed at any moment of a save: the name holds the old or the new contents, never
+// a mix, and nothing half-written is left beside it (at most a complete copy of the new text,
+// killed between naming it and renaming it over the old file).
+TEST_F(AtomicSave, AKilledSaveLeavesTheOldOrTheNewTextAndNoPartialFile) {
+    const std::string new_contents(std::size_t{4} << 20, 'n');
+    for (int round = 0; round < 24; ++round) {
+        SCOPED_TRACE(round);
+        write_file(target, old_contents);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                for (;;) atomic_save(files, target.string(), new_contents);
+            } catch (...) {
+            }
+            ::_exit(1);
+        }
+        ::usleep(static_cast<useconds_t>(500 + round * 1500));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process ended on its own";
+
+        const std::string now = contents_of(target);
+        EXPECT_TRUE(now == old_contents || now == new_contents) << now.size() << " bytes";
+        for (const std::string& name : names_in(directory.path())) {
+            if (name == "notes.txt") continue;
+            EXPECT_EQ(contents_of(directory.path() / name).size(), new_contents.size()) << name;
+            fs::remove(directory.path() / name);
+        }
+    }
 }
 
 }  // namespace

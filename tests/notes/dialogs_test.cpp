@@ -287,7 +287,7 @@ TEST_F(Dialogs, SavingOverAFileAsksFirstAndNoKeepsIt) {
 TEST_F(Dialogs, AFailedSaveKeepsTheOldFileAndTheDialogOpen) {
     notes.change_note(std::string(100000, 'n'), {});
     windows.answer = true;
-    for (const char* step : {"write_durably", "replace"}) {
+    for (const char* step : {"write_temporary", "replace"}) {
         SCOPED_TRACE(step);
         files.failing = step;
         windows.shown.clear();

@@ -38,20 +38,9 @@ class ScriptedFiles : public notes::NoteFiles {
         step("resolve");
         return disk_.resolve(path);
     }
-    std::string create_temporary(const std::string& target) override {
-        step("create_temporary");
-        return disk_.create_temporary(target);
-    }
-    // A failing write stops half-way, as on a full disk.
-    void write_durably(const std::string& path, std::string_view bytes) override {
-        if (failing == "write_durably")
-            disk_.write_durably(path, bytes.substr(0, bytes.size() / 2));
-        step("write_durably");
-        disk_.write_durably(path, bytes);
-    }
-    void copy_permissions(const std::string& model, const std::string& path) override {
-        step("copy_permissions");
-        disk_.copy_permissions(model, path);
+    std::string write_temporary(const std::string& target, std::string_view bytes) override {
+        step("write_temporary");
+        return disk_.write_temporary(target, bytes);
     }
     void replace(const std::string& from, const std::string& to) override {
         step("replace");
