@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Runs a test program as an unprivileged user, for the tests of permission failures that root
+# cannot see (root ignores permission bits, so those tests skip themselves when run as root).
+# Usage: run_unprivileged.sh TEST_PROGRAM GTEST_FILTER
+# As root, the program is copied to a folder every user may read and run as uid/gid 65534;
+# every selected test must then run, none may skip. Without root there is nothing to add to the
+# normal run: exit 77 (skipped).
+set -euo pipefail
+program=$1
+filter=$2
+[[ $(id -u) -eq 0 ]] || { echo "SKIP: not root, the normal run covers these tests"; exit 77; }
+command -v setpriv >/dev/null || { echo "SKIP: setpriv is not installed"; exit 77; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+chmod 755 "$work"
+cp "$program" "$work/"
+output=$(cd "$work" && HOME=$work TMPDIR=/tmp setpriv --reuid=65534 --regid=65534 --clear-groups \
+    "./$(basename "$program")" --gtest_filter="$filter" 2>&1) || { echo "$output"; exit 1; }
+echo "$output"
+if grep -q '^\[  SKIPPED \]' <<<"$output" || ! grep -q '^\[  PASSED  \] [1-9]' <<<"$output"; then
+    echo "FAIL: the permission tests did not all run as an unprivileged user"
+    exit 1
+fi
