@@ -27,6 +27,8 @@ preset=dev
 [[ ${CI:-} == true ]] && preset=ci
 
 install_missing_packages
+# CI also refuses sources that clang-format would change.
+[[ $1 == test && ${CI:-} == true ]] && bash scripts/check_format.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 
