@@ -53,6 +53,10 @@ struct Case {
     Strings starts;
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CalculatorTest : public ::testing::TestWithParam<Case> {
   protected:
     test_support::TemporaryDirectory tree;

@@ -13,6 +13,12 @@
 #include "tests/platform/file_size_limit.h"
 #include "tests/platform/temporary_directory.h"
 
+namespace vantile::platform {
+void PrintTo(NewFile::Naming naming, std::ostream* os) {
+    *os << (naming == NewFile::Naming::hidden_name ? "HiddenName" : "UnnamedWherePossible");
+}
+}  // namespace vantile::platform
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -31,10 +37,6 @@ std::vector<std::string> names_in(const fs::path& directory) {
     }
     std::sort(names.begin(), names.end());
     return names;
-}
-
-std::string naming_name(const ::testing::TestParamInfo<Naming>& info) {
-    return info.param == Naming::hidden_name ? "HiddenName" : "UnnamedWherePossible";
 }
 
 class NewFileTest : public ::testing::TestWithParam<Naming> {
@@ -113,6 +115,6 @@ TEST_P(NewFileTest, AMissingDirectoryIsAnError) {
 
 INSTANTIATE_TEST_SUITE_P(BothNamings, NewFileTest,
                          ::testing::Values(Naming::unnamed_where_possible, Naming::hidden_name),
-                         naming_name);
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 }  // namespace
