@@ -34,6 +34,10 @@ struct Rendered {
     const char* shown;
 };
 
+void PrintTo(const Rendered& c, std::ostream* os) {
+    *os << c.value << " with " << c.decimals << " decimals";
+}
+
 class ResultDisplayTest : public DisplayFormatTest,
                           public ::testing::WithParamInterface<Rendered> {};
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/core/converter_fixture.h"
+#include "tests/printable.h"
 
 namespace vantile::core::testing {
 namespace {
@@ -17,6 +18,11 @@ struct Typed {
     std::string characters;
     const char* cifre;
 };
+
+void PrintTo(const Typed& c, std::ostream* os) {
+    *os << vantile::test_support::printable(c.characters) << " from "
+        << (c.source != nullptr ? c.source : "Metro");
+}
 
 class TypedKeysTest : public ConverterTest, public ::testing::WithParamInterface<Typed> {};
 

@@ -76,6 +76,10 @@ struct LanguageTexts {
     int option4_width;
 };
 
+void PrintTo(const LanguageTexts& c, std::ostream* os) {
+    *os << c.code;
+}
+
 class LanguageTextsTest : public ConverterTest,
                           public ::testing::WithParamInterface<LanguageTexts> {};
 

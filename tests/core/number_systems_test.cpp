@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/core/converter_fixture.h"
+#include "tests/printable.h"
 
 namespace vantile::core::testing {
 namespace {
@@ -17,6 +18,10 @@ struct Conversion {
     std::string result;
     const char* input_shown;  // nullptr: not checked
 };
+
+void PrintTo(const Conversion& c, std::ostream* os) {
+    *os << vantile::test_support::printable(c.input) << " " << c.source << " to " << c.target;
+}
 
 class NumberSystemsTest : public ConverterTest, public ::testing::WithParamInterface<Conversion> {
   protected:

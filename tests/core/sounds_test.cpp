@@ -17,6 +17,10 @@ struct ModeSounds {
     Sounds category;  // a category click, the exit
 };
 
+void PrintTo(const ModeSounds& c, std::ostream* os) {
+    *os << "sound mode " << c.mode;
+}
+
 class SoundModeTest : public ConverterTest, public ::testing::WithParamInterface<ModeSounds> {
   protected:
     Sounds after(void (ConverterModel::*handler)()) {

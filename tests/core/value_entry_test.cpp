@@ -17,6 +17,10 @@ struct Keyed {
     const char* shown;
 };
 
+void PrintTo(const Keyed& c, std::ostream* os) {
+    *os << "keys " << c.keys;
+}
+
 class KeyedEntryTest : public ConverterTest, public ::testing::WithParamInterface<Keyed> {};
 
 TEST_P(KeyedEntryTest, BufferValueAndDisplay) {
@@ -151,6 +155,10 @@ struct NumberSwap {
     const char* result_after;
     double valore_a_after;
 };
+
+void PrintTo(const NumberSwap& c, std::ostream* os) {
+    *os << c.input << " " << c.source << " to " << c.target;
+}
 
 class NumberSystemSwapTest : public ConverterTest,
                              public ::testing::WithParamInterface<NumberSwap> {};

@@ -59,6 +59,10 @@ struct ModeSound {
     Strings key_click;
 };
 
+void PrintTo(const ModeSound& c, std::ostream* os) {
+    *os << "sound mode " << c.mode;
+}
+
 class WindowCommandSoundTest : public WindowCommandsTest,
                                public ::testing::WithParamInterface<ModeSound> {};
 
