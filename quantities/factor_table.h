@@ -10,8 +10,8 @@ namespace vantile::quantities {
 inline constexpr std::string_view kSameValue = "=";
 
 // A square table of expressions, row = source unit, column = target unit, row-major. The cells
-// of a factor table are constant factors (the result is factor times input); the cells of a
-// formula table are expressions in the input value v.
+// of a factor table are constant factors: the factor is evaluated first, then multiplied by the
+// input in double precision. The cells of a formula table are expressions in the input value v.
 struct ConversionTable {
     enum class Kind { factors, formulas };
 
@@ -23,10 +23,5 @@ struct ConversionTable {
         return cells[from * size + to];
     }
 };
-
-// The converted value of one cell: a copy of the input for a "same value" cell; for a factor,
-// the factor evaluated first and then multiplied by the input in double precision; for a
-// formula, the formula evaluated with v = value.
-double convert_cell(const ConversionTable& table, std::size_t from, std::size_t to, double value);
 
 }  // namespace vantile::quantities

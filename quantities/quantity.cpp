@@ -1,6 +1,34 @@
 #include "quantities/quantity.h"
 
+#include <array>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "quantities/compiled_table.h"
+
 namespace vantile::quantities {
+
+namespace {
+
+// The tables of all categories, each cell parsed once, on the first conversion.
+const CompiledTable& compiled_table(const Category& category) {
+    static const std::array<std::optional<CompiledTable>, kCategoryCount> tables = [] {
+        std::array<std::optional<CompiledTable>, kCategoryCount> compiled;
+        for (const Category& each : categories()) {
+            if (each.table != nullptr) compiled[each.number - 1].emplace(*each.table);
+        }
+        return compiled;
+    }();
+    const auto& compiled = tables.at(static_cast<std::size_t>(category.number - 1));
+    if (!compiled || &compiled->source() != category.table) {
+        throw std::invalid_argument("not a category of the catalogue: " +
+                                    std::string(category.routine));
+    }
+    return *compiled;
+}
+
+}  // namespace
 
 std::optional<double> convert(const Category& category, std::string_view from, std::string_view to,
                               double value) {
@@ -10,7 +38,7 @@ std::optional<double> convert(const Category& category, std::string_view from, s
     if (!source) return std::nullopt;
     const auto target = category.find(to);
     if (!target) return std::nullopt;
-    return convert_cell(*category.table, *source, *target, value);
+    return compiled_table(category).convert(*source, *target, value);
 }
 
 namespace {

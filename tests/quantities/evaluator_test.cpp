@@ -28,6 +28,7 @@ struct Evaluation {
 
 void PrintTo(const Evaluation& evaluation, std::ostream* out) {
     *out << '"' << evaluation.expression << '"';
+    if (evaluation.v) *out << " at v = " << *evaluation.v;
 }
 
 class EvaluatorTest : public ::testing::TestWithParam<Evaluation> {};

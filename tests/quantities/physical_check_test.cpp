@@ -344,12 +344,7 @@ TEST_P(PhysicalCheckTest, StatedValuesExcuseOnlyCellsThatNeedIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, PhysicalCheckTest, ::testing::ValuesIn(checks()),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             std::erase(name, ' ');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Tables, PhysicalCheckTest, ::testing::ValuesIn(checks()));
 
 // Temperature: each formula against the exact conversion through the kelvin.
 double to_kelvin(std::string_view scale, double v) {

@@ -1,0 +1,64 @@
+#include "quantities/categories/categories.h"
+#include "quantities/categories/unit_entry.h"
+
+namespace vantile::quantities {
+namespace {
+
+// The power units, in table order.
+enum Id : std::uint8_t {
+    watt,
+    kgm_per_second,
+    cv,
+    hp,
+    kcal_per_hour,
+};
+
+// Each unit with its names in Italian, English and German, and its row of the table: the factor
+// that converts it to each unit.
+constexpr UnitEntry<Id, kcal_per_hour + 1> kUnits[] = {
+    {.id = watt,
+     .names = {"watt", "watt", "watt"},
+     .to = {{watt, kSameValue},
+            {kgm_per_second, "1.0197 * 10^-1"},
+            {cv, "1.3596 * 10^-3"},
+            {hp, "1 / 745.699872"},
+            {kcal_per_hour, "860.2 / 1000"}}},
+    {.id = kgm_per_second,
+     .names = {"Kgm/s", "Kgm/s", "Kgm/Sekunde"},
+     .to = {{watt, "9.80665"},
+            {kgm_per_second, kSameValue},
+            {cv, "1.3333 * 10^-2"},
+            {hp, "1 / 76.04"},
+            {kcal_per_hour, "8.43597098"}}},
+    {.id = cv,
+     .names = {"CV", "CV", "CV"},
+     .to = {{watt, "7.355 * 10^2"},
+            {kgm_per_second, "75"},
+            {cv, kSameValue},
+            {hp, "0.986321577"},
+            {kcal_per_hour, "6.325418247 * 10^2"}}},
+    {.id = hp,
+     .names = {"HP", "HP", "HP"},
+     .to = {{watt, "745.69987158"},
+            {kgm_per_second, "76.04"},
+            {cv, "1.013868117"},
+            {hp, kSameValue},
+            {kcal_per_hour, "641.45103"}}},
+    {.id = kcal_per_hour,
+     .names = {"kcal/ora", "kcal/h", "kcal/Stunde"},
+     .to = {{watt, "1.1625"},
+            {kgm_per_second, "1.1854 * 10^-1"},
+            {cv, "1.5806 * 10^-3"},
+            {hp, "1 / 641.45103"},
+            {kcal_per_hour, kSameValue}}},
+};
+
+constexpr auto kCatalogueUnits = units_of(kUnits);
+constexpr auto kCells = cells_of(kUnits);
+constexpr ConversionTable kTable{ConversionTable::Kind::factors, std::size(kUnits), kCells};
+
+}  // namespace
+
+const Category kPowerCategory{10, "potenza", kCatalogueUnits, {}, &kTable};
+
+}  // namespace vantile::quantities

@@ -1,0 +1,112 @@
+#include "quantities/categories/categories.h"
+#include "quantities/categories/unit_entry.h"
+
+namespace vantile::quantities {
+namespace {
+
+// The speed units, in table order.
+enum Id : std::uint8_t {
+    knot,
+    foot_per_second,
+    geographic_mile_per_hour,
+    statute_mile_per_hour,
+    mach,
+    light,
+    meter_per_second,
+    kilometer_per_hour,
+};
+
+// Each unit with its names in Italian, English and German, and its row of the table: the factor
+// that converts it to each unit.
+constexpr UnitEntry<Id, kilometer_per_hour + 1> kUnits[] = {
+    {.id = knot,
+     .names = {"Nodo", "Knot", "Knoten"},
+     .to = {{knot, kSameValue},
+            {foot_per_second, "1.688888888889"},
+            {geographic_mile_per_hour, kSameValue},
+            {statute_mile_per_hour, "6080 / 5280"},
+            {mach, "0.514772826 / 331.46"},
+            {light, "0.514772826 / 2.99792458 * 10^-8"},
+            {meter_per_second, "0.514772826"},
+            {kilometer_per_hour, "1.853182175"}}},
+    {.id = foot_per_second,
+     .names = {"Piedi al secondo", "Foot per second", "Foot pro Sekunde"},
+     .to = {{knot, "0.5921053"},
+            {foot_per_second, kSameValue},
+            {geographic_mile_per_hour, "0.5921053"},
+            {statute_mile_per_hour, "3600 / 5280"},
+            {mach, "0.3047997 / 331.46"},
+            {light, "0.3047997 / 2.99792458 * 10^-8"},
+            {meter_per_second, "0.3047997"},
+            {kilometer_per_hour, "1.09727892"}}},
+    {.id = geographic_mile_per_hour,
+     .names = {"Miglia geo. all'ora", "Miles (geog.) per hour", "Miles (geog.) pro Stunde"},
+     .to = {{knot, kSameValue},
+            {foot_per_second, "1.6888888889"},
+            {geographic_mile_per_hour, kSameValue},
+            {statute_mile_per_hour, "6080 / 5280"},
+            {mach, "0.514772826 / 331.46"},
+            {light, "6080 / 5280 * 0.447039445 / 2.99792458 * 10^-8"},
+            {meter_per_second, "0.514772778"},
+            {kilometer_per_hour, "1.853182"}}},
+    {.id = statute_mile_per_hour,
+     .names = {"Miglia terrestri all'ora", "Statute Miles per hour", "Statute Miles pro Stunde"},
+     .to = {{knot, "5280 / 6080"},
+            {foot_per_second, "1.4666666667"},
+            {geographic_mile_per_hour, "5280 / 6080"},
+            {statute_mile_per_hour, kSameValue},
+            {mach, "0.447039445 / 331.46"},
+            {light, "0.447039445 / 2.99792458 * 10^-8"},
+            {meter_per_second, "0.447039445"},
+            {kilometer_per_hour, "1.6093426"}}},
+    {.id = mach,
+     .names = {"Mach (suono)", "Mach (sound)", "Mach (Schall)"},
+     .to = {{knot, "1.942604666 * 331.46"},
+            {foot_per_second, "3.280843124 * 331.46"},
+            {geographic_mile_per_hour, "1.9426046666 * 331.46"},
+            {statute_mile_per_hour, "2.236938238 * 331.46"},
+            {mach, kSameValue},
+            {light, "331.46 / 2.99792458 * 10^-8"},
+            {meter_per_second, "3.3146 * 10^2"},
+            {kilometer_per_hour, "3.6 * 331.46"}}},
+    {.id = light,
+     .names = {"c (luce)", "c (light)", "c (Licht)"},
+     .to = {{knot, "1.942604666 * 2.99792458 * 10^8"},
+            {foot_per_second, "3.280843124 * 2.99792458 * 10^8"},
+            {geographic_mile_per_hour, "1.9426046666 * 2.99792458 * 10^8"},
+            {statute_mile_per_hour, "2.236938238 * 2.99792458 * 10^8"},
+            {mach, "2.99792458 * 10^8 / 331.46"},
+            {light, kSameValue},
+            {meter_per_second, "2.99792458 * 10^8"},
+            {kilometer_per_hour, "3.6 * 2.99792458 * 10^8"}}},
+    {.id = meter_per_second,
+     .names = {"Metri/s", "Meter per second", "Meter pro Sekunde"},
+     .to = {{knot, "1.942604666"},
+            {foot_per_second, "3.280843124"},
+            {geographic_mile_per_hour, "1.9426046666"},
+            {statute_mile_per_hour, "2.236938238"},
+            {mach, "1 / 331.46"},
+            {light, "1 / 2.99792458 * 10^-8"},
+            {meter_per_second, kSameValue},
+            {kilometer_per_hour, "3.6"}}},
+    {.id = kilometer_per_hour,
+     .names = {"Chilometri/h", "Kilometer per hour", "Kilometer pro Stunde"},
+     .to = {{knot, "1 / 1.853182175"},
+            {foot_per_second, "0.911345312"},
+            {geographic_mile_per_hour, "1 / 1.853182"},
+            {statute_mile_per_hour, "0.621371733"},
+            {mach, "0.277777778 / 331.46"},
+            {light, "0.277777778 / (2.99792458 * 10^8)"},
+            {meter_per_second, "0.277777778"},
+            {kilometer_per_hour, kSameValue}}},
+};
+
+constexpr auto kCatalogueUnits = units_of(kUnits);
+constexpr auto kCells = cells_of(kUnits);
+constexpr ConversionTable kTable{ConversionTable::Kind::factors, std::size(kUnits), kCells};
+
+}  // namespace
+
+const Category kSpeedCategory{7, "velocità", kCatalogueUnits, {}, &kTable};
+
+}  // namespace vantile::quantities

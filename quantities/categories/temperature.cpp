@@ -1,0 +1,68 @@
+#include "quantities/categories/categories.h"
+#include "quantities/categories/unit_entry.h"
+
+namespace vantile::quantities {
+namespace {
+
+// The temperature units, in table order.
+enum Id : std::uint8_t {
+    fahrenheit,
+    celsius,
+    kelvin,
+    rankine,
+    reamur,
+};
+
+// Temperature: one formula per pair of scales, in the input value v. A ratio of two whole numbers
+// in parentheses, such as (9 / 5), is a single-precision quotient; every operation with v is done
+// in double precision. Rankine is always reached through Kelvin.
+//
+// Each unit with its names in Italian, English and German, and its row of the table: the formula in
+// the input value v that converts it to each unit.
+constexpr UnitEntry<Id, reamur + 1> kUnits[] = {
+    {.id = fahrenheit,
+     .names = {"Fahrenheit", "Fahrenheit", "Fahrenheit"},
+     .to = {{fahrenheit, kSameValue},
+            {celsius, "(v - 32) * 5 / 9"},
+            {kelvin, "(v - 32) * 5 / 9 + 273.15"},
+            {rankine, "((v - 32) * 5 / 9 + 273.15) * 9 / 5"},
+            {reamur, "(v - 32) * 4 / 9"}}},
+    {.id = celsius,
+     .names = {"Celsius", "Celsius", "Celsius"},
+     .to = {{fahrenheit, "32 + v * 9 / 5"},
+            {celsius, kSameValue},
+            {kelvin, "273.15 + v"},
+            {rankine, "(9 / 5) * (273.15 + v)"},
+            {reamur, "(4 / 5) * v"}}},
+    {.id = kelvin,
+     .names = {"Kelvin", "Kelvin", "Kelvin"},
+     .to = {{fahrenheit, "32 + (-273.15 + v) * 9 / 5"},
+            {celsius, "-273.15 + v"},
+            {kelvin, kSameValue},
+            {rankine, "(9 / 5) * v"},
+            {reamur, "(4 / 5) * (v - 273.15)"}}},
+    {.id = rankine,
+     .names = {"Rankine", "Rankine", "Rankine"},
+     .to = {{fahrenheit, "((5 / 9) * v - 273.15) * 9 / 5 + 32"},
+            {celsius, "-273.15 + (5 / 9) * v"},
+            {kelvin, "(5 / 9) * v"},
+            {rankine, kSameValue},
+            {reamur, "(4 / 5) * ((5 / 9) * v - 273.15)"}}},
+    {.id = reamur,
+     .names = {"Reamur", "Reamur", "Reamur"},
+     .to = {{fahrenheit, "(9 / 4) * v + 32"},
+            {celsius, "(5 / 4) * v"},
+            {kelvin, "273.15 + (5 / 4) * v"},
+            {rankine, "(9 / 5) * (273.15 + (5 / 4) * v)"},
+            {reamur, kSameValue}}},
+};
+
+constexpr auto kCatalogueUnits = units_of(kUnits);
+constexpr auto kCells = cells_of(kUnits);
+constexpr ConversionTable kTable{ConversionTable::Kind::formulas, std::size(kUnits), kCells};
+
+}  // namespace
+
+const Category kTemperatureCategory{8, "temperatura", kCatalogueUnits, {}, &kTable};
+
+}  // namespace vantile::quantities

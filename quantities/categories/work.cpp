@@ -1,0 +1,116 @@
+#include "quantities/categories/categories.h"
+#include "quantities/categories/unit_entry.h"
+
+namespace vantile::quantities {
+namespace {
+
+// The work units, in table order.
+enum Id : std::uint8_t {
+    joule,
+    erg,
+    kgm,
+    cvh,
+    hph,
+    kwh,
+    kcal,
+    btu,
+};
+
+// Work and energy. CVh to kcal is 6.325418247 * 10^2, the power table's CV to kcal/h factor: one
+// CV kept for an hour is one CVh, one kcal/h kept for an hour is one kcal. It lies between the
+// reciprocal of kcal to CVh (632.71) and CVh to HPh times HPh to kcal (632.42).
+//
+// Each unit with its names in Italian, English and German, and its row of the table: the factor
+// that converts it to each unit.
+constexpr UnitEntry<Id, btu + 1> kUnits[] = {
+    {.id = joule,
+     .names = {"joule", "joule", "joule"},
+     .to = {{joule, kSameValue},
+            {erg, "10^7"},
+            {kgm, "1.0197 * 10^-1"},
+            {cvh, "3.7767 * 10^-7"},
+            {hph, "3.72506136 * 10^-7"},
+            {kwh, "2.7778 * 10^-7"},
+            {kcal, "2.38845897 * 10^-4"},
+            {btu, "9.482 * 10^-4"}}},
+    {.id = erg,
+     .names = {"erg", "erg", "erg"},
+     .to = {{joule, "10^-7"},
+            {erg, kSameValue},
+            {kgm, "1.0197 * 10^-8"},
+            {cvh, "3.7767 * 10^-14"},
+            {hph, "3.72506136 * 10^-14"},
+            {kwh, "2.7778 * 10^-14"},
+            {kcal, "2.38845897 * 10^-11"},
+            {btu, "9.482 * 10^-11"}}},
+    {.id = kgm,
+     .names = {"Kgm", "Kgm", "Kgm"},
+     .to = {{joule, "9.80665"},
+            {erg, "9.80665 * 10^7"},
+            {kgm, kSameValue},
+            {cvh, "3.7037 * 10^-6"},
+            {hph, "3.653078275 * 10^-6"},
+            {kwh, "2.7241 * 10^-6"},
+            {kcal, "2.34227811 * 10^-3"},
+            {btu, "9.299 * 10^-3"}}},
+    {.id = cvh,
+     .names = {"CVh", "CVh", "CVh"},
+     .to = {{joule, "2.6478 * 10^6"},
+            {erg, "2.6478 * 10^13"},
+            {kgm, "2.7 * 10^5"},
+            {cvh, kSameValue},
+            {hph, "0.986321747"},
+            {kwh, "7.355 * 10^-1"},
+            {kcal, "6.325418247 * 10^2"},
+            {btu, "2.5107 * 10^3"}}},
+    {.id = hph,
+     .names = {"HPh", "HPh", "HPh"},
+     .to = {{joule, "2.68451954 * 10^6"},
+            {erg, "2.68451954 * 10^13"},
+            {kgm, "2.737448 * 10^5"},
+            {cvh, "1 / 0.986321747"},
+            {hph, kSameValue},
+            {kwh, "7.45699872 * 10^-1"},
+            {kcal, "6.41186476 * 10^2"},
+            {btu, "2.54443358 * 10^3"}}},
+    {.id = kwh,
+     .names = {"kWh", "kWh", "kWh"},
+     .to = {{joule, "3.6 * 10^6"},
+            {erg, "3.6 * 10^13"},
+            {kgm, "3.67097837 * 10^5"},
+            {cvh, "1.3596"},
+            {hph, "1.34102209"},
+            {kwh, kSameValue},
+            {kcal, "860"},
+            {btu, "3.411214163 * 10^3"}}},
+    {.id = kcal,
+     .names = {"kcal", "kcal", "kcal"},
+     .to = {{joule, "4.186 * 10^3"},
+            {erg, "4.186 * 10^10"},
+            {kgm, "4.26934784 * 10^2"},
+            {cvh, "1.5805 * 10^-3"},
+            {hph, "1.55960869 * 10^-3"},
+            {kwh, "1 / 860"},
+            {kcal, kSameValue},
+            {btu, "3.969202178"}}},
+    {.id = btu,
+     .names = {"BTU", "BTU", "BTU"},
+     .to = {{joule, "1.05461 * 10^3"},
+            {erg, "1.05461 * 10^10"},
+            {kgm, "1.07546 * 10^2"},
+            {cvh, "3.983 * 10^-4"},
+            {hph, "3.93014779 * 10^-4"},
+            {kwh, "2.93150753 * 10^-4"},
+            {kcal, "2.51939799 * 10^-1"},
+            {btu, kSameValue}}},
+};
+
+constexpr auto kCatalogueUnits = units_of(kUnits);
+constexpr auto kCells = cells_of(kUnits);
+constexpr ConversionTable kTable{ConversionTable::Kind::factors, std::size(kUnits), kCells};
+
+}  // namespace
+
+const Category kWorkCategory{9, "lavoro", kCatalogueUnits, {}, &kTable};
+
+}  // namespace vantile::quantities
