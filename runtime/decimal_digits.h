@@ -2,7 +2,7 @@
 
 #include <string>
 
-// Exact decimal digits of a double and rounding on them. Shared by the general number text and
+// Decimal digits of a double and rounding on them. Shared by the general number text and
 // pattern formatting so that both round the same way; not part of the public interface.
 namespace vantile::runtime::detail {
 
@@ -13,13 +13,17 @@ struct DecimalDigits {
     int exponent = 0;
 };
 
-// The exact decimal value of a finite, non-negative double. Every double is a decimal fraction
-// of at most 767 significant digits, so nothing is rounded here.
-DecimalDigits exact_decimal(double magnitude);
+// The leading decimal digits of a finite, non-negative double, each the digit of its exact
+// value: down to the place 10^last_place, or the first `count` significant digits (count >= 1).
+// The digits after them are dropped, not rounded. Rounding half away from zero looks at the
+// first digit after the rounding place alone, so rounding these digits at a place above
+// last_place, or to fewer than `count` significant digits, gives what rounding the exact value
+// gives: 0.125 (exact in binary) rounds to 0.13, while 2.675 (stored as 2.67499999...) rounds
+// to 2.67.
+DecimalDigits digits_to_place(double magnitude, int last_place);
+DecimalDigits leading_digits(double magnitude, int count);
 
-// Rounds to a whole multiple of 10^place, halves away from zero. Working on the exact digits
-// means the decision is taken on the true value of the double: 0.125 (exact in binary) rounds
-// to 0.13, while 2.675 (stored as 2.67499999...) rounds to 2.67.
+// Rounds to a whole multiple of 10^place, halves away from zero.
 DecimalDigits round_half_away(DecimalDigits number, int place);
 
 // Rounds to `count` significant digits (count >= 1), halves away from zero. The exponent of

@@ -64,8 +64,8 @@ std::string general_number_text(double value) {
         return " 0";  // negative zero included: it is not below 0
     }
     std::string text(1, value < 0 ? '-' : ' ');
-    const detail::DecimalDigits number =
-        detail::round_significant(detail::exact_decimal(std::fabs(value)), kSignificantDigits);
+    const detail::DecimalDigits number = detail::round_significant(
+        detail::leading_digits(std::fabs(value), kSignificantDigits + 1), kSignificantDigits);
     if (number.exponent >= kLowestFixedExponent && number.exponent <= kHighestFixedExponent) {
         append_fixed(text, number);
     } else {

@@ -1,10 +1,11 @@
 #include "runtime/pattern_format.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "runtime/decimal_digits.h"
 #include "runtime/general_number_text.h"
@@ -20,7 +21,7 @@ constexpr std::size_t kGroupSize = 3;
 // integer placeholders ("#", "0", ","), optionally "." with fraction placeholders ("#", "0"),
 // optionally an exponent part "E+" or "E-" (either case) with exponent placeholders.
 struct Section {
-    std::string prefix;
+    std::string_view prefix;
     int integer_placeholders = 0;
     int integer_zeros = 0;  // minimum integer digits
     bool grouping = false;
@@ -31,7 +32,7 @@ struct Section {
     char exponent_letter = 'E';
     bool exponent_plus = false;  // "E+" writes "+" for exponents from 0 up
     int exponent_zeros = 0;      // minimum exponent digits
-    std::string suffix;
+    std::string_view suffix;
 
     bool has_number() const {
         return integer_placeholders > 0 || decimal_point || fraction_placeholders > 0;
@@ -48,8 +49,9 @@ Section parse_section(std::string_view text) {
     const auto at = [&](std::size_t index) { return index < text.size() ? text[index] : '\0'; };
 
     while (i < text.size() && !is_digit_placeholder(text[i]) && text[i] != '.') {
-        section.prefix += text[i++];
+        ++i;
     }
+    section.prefix = text.substr(0, i);
     for (; is_digit_placeholder(at(i)) || at(i) == ','; ++i) {
         if (at(i) == ',') {
             section.grouping = true;
@@ -86,88 +88,84 @@ Section parse_section(std::string_view text) {
     return section;
 }
 
-std::vector<std::string_view> split_sections(std::string_view pattern) {
-    std::vector<std::string_view> sections;
-    while (sections.size() < kMaxSections) {
+// The pattern's sections, at most three: sections[0] to sections[count - 1].
+struct Sections {
+    std::array<std::string_view, kMaxSections> sections;
+    std::size_t count = 0;
+};
+
+Sections split_sections(std::string_view pattern) {
+    Sections split;
+    while (split.count < kMaxSections) {
         const std::size_t end = pattern.find(';');
-        sections.push_back(pattern.substr(0, end));
+        split.sections[split.count++] = pattern.substr(0, end);
         if (end == std::string_view::npos) {
             break;
         }
         pattern.remove_prefix(end + 1);
     }
-    return sections;
+    return split;
 }
 
-// The digits of `number` for the places 10^from down to 10^to (from >= to), zeros where it
-// has none.
-std::string digits_at(const detail::DecimalDigits& number, int from, int to) {
-    std::string text;
-    for (int place = from; place >= to; --place) {
-        const long long index = static_cast<long long>(number.exponent) - place;
-        const bool inside = index >= 0 && index < static_cast<long long>(number.digits.size());
-        text += inside ? number.digits[static_cast<std::size_t>(index)] : '0';
-    }
-    return text;
+// The digit of `number` at the place 10^place, '0' where it has none.
+char digit_at(const detail::DecimalDigits& number, int place) {
+    const long long index = static_cast<long long>(number.exponent) - place;
+    const bool inside = index >= 0 && index < static_cast<long long>(number.digits.size());
+    return inside ? number.digits[static_cast<std::size_t>(index)] : '0';
 }
 
-std::string grouped(const std::string& integer, const std::string& separator) {
-    std::string text;
-    for (std::size_t i = 0; i < integer.size(); ++i) {
-        if (i > 0 && (integer.size() - i) % kGroupSize == 0) {
-            text += separator;
-        }
-        text += integer[i];
-    }
-    return text;
-}
-
-// `digits` with zeros in front up to `width` characters.
-std::string padded(std::string digits, int width) {
+// Appends `digits` with zeros in front up to `width` characters.
+void append_padded(std::string& text, std::string_view digits, int width) {
     const auto wanted = static_cast<std::size_t>(width);
     if (digits.size() < wanted) {
-        digits.insert(0, wanted - digits.size(), '0');
+        text.append(wanted - digits.size(), '0');
     }
-    return digits;
+    text += digits;
 }
 
-// Formats a finite magnitude (>= 0) with the number part of a section.
-std::string format_number(double magnitude, const Section& section, const Separators& separators) {
-    detail::DecimalDigits number = detail::exact_decimal(magnitude);
+// Appends a finite magnitude (>= 0) formatted with the number part of a section.
+void append_number(std::string& text, double magnitude, const Section& section,
+                   const Separators& separators) {
+    detail::DecimalDigits number;
     int exponent = 0;
     if (section.scientific) {
         // The mantissa gets as many integer digits as the pattern has placeholders there.
         const int integer_digits =
             section.integer_placeholders > 0 ? section.integer_placeholders : 1;
+        const int significant = integer_digits + section.fraction_placeholders;
+        number = detail::leading_digits(magnitude, significant + 1);
         if (!number.digits.empty()) {
-            number = detail::round_significant(std::move(number),
-                                               integer_digits + section.fraction_placeholders);
+            number = detail::round_significant(std::move(number), significant);
             exponent = number.exponent - (integer_digits - 1);
             number.exponent = integer_digits - 1;
         }
     } else {
-        number = detail::round_half_away(std::move(number), -section.fraction_placeholders);
+        const int place = -section.fraction_placeholders;
+        number = detail::round_half_away(detail::digits_to_place(magnitude, place - 1), place);
     }
 
-    std::string integer;
-    if (!number.digits.empty() && number.exponent >= 0) {
-        integer = digits_at(number, number.exponent, 0);
-    }
-    integer = padded(std::move(integer), section.integer_zeros);
-    std::string fraction;
-    if (section.fraction_placeholders > 0) {
-        fraction = digits_at(number, -1, -section.fraction_placeholders);
-        while (fraction.size() > static_cast<std::size_t>(section.fraction_zeros) &&
-               fraction.back() == '0') {
-            fraction.pop_back();
+    // The integer digits down to 10^0, at least as many as the pattern's "0"s there, grouped
+    // by thousands from the right when the pattern groups.
+    const int integer_count =
+        !number.digits.empty() && number.exponent >= 0 ? number.exponent + 1 : 0;
+    const int integer_width = std::max(integer_count, section.integer_zeros);
+    for (int place = integer_width - 1; place >= 0; --place) {
+        if (section.grouping && place != integer_width - 1 && (place + 1) % kGroupSize == 0) {
+            text += separators.thousands;
         }
+        text += digit_at(number, place);
     }
-
-    std::string text = section.grouping ? grouped(integer, separators.thousands) : integer;
     if (section.decimal_point) {
         text += separators.decimal;
     }
-    text += fraction;
+    // The decimals, without trailing zeros beyond the last "0" of the pattern.
+    int fraction_count = section.fraction_placeholders;
+    while (fraction_count > section.fraction_zeros && digit_at(number, -fraction_count) == '0') {
+        --fraction_count;
+    }
+    for (int place = -1; place >= -fraction_count; --place) {
+        text += digit_at(number, place);
+    }
     if (section.scientific) {
         text += section.exponent_letter;
         if (exponent < 0) {
@@ -175,9 +173,8 @@ std::string format_number(double magnitude, const Section& section, const Separa
         } else if (section.exponent_plus) {
             text += '+';
         }
-        text += padded(std::to_string(std::abs(exponent)), section.exponent_zeros);
+        append_padded(text, std::to_string(std::abs(exponent)), section.exponent_zeros);
     }
-    return text;
 }
 
 // The general number text without its leading blank and with the locale's decimal separator.
@@ -199,13 +196,13 @@ std::string format_pattern(double value, std::string_view pattern, const Separat
     if (!std::isfinite(value)) {
         return plain_text(value, separators);
     }
-    const std::vector<std::string_view> sections = split_sections(pattern);
+    const auto [sections, count] = split_sections(pattern);
     // The section is chosen by the value as given, before rounding, and -0 counts as zero.
     std::string_view chosen = sections[0];
     bool write_minus = value < 0;
-    if (value == 0 && sections.size() > 2 && !sections[2].empty()) {
+    if (value == 0 && count > 2 && !sections[2].empty()) {
         chosen = sections[2];
-    } else if (value < 0 && sections.size() > 1 && !sections[1].empty()) {
+    } else if (value < 0 && count > 1 && !sections[1].empty()) {
         chosen = sections[1];
         write_minus = false;
     }
@@ -213,10 +210,13 @@ std::string format_pattern(double value, std::string_view pattern, const Separat
         return plain_text(value, separators);
     }
     const Section section = parse_section(chosen);
-    std::string text = write_minus ? "-" : "";
+    std::string text;
+    if (write_minus) {
+        text += '-';
+    }
     text += section.prefix;
     if (section.has_number()) {
-        text += format_number(std::fabs(value), section, separators);
+        append_number(text, std::fabs(value), section, separators);
     }
     text += section.suffix;
     return text;
