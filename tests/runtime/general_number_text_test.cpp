@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace vantile::runtime {
@@ -12,6 +14,13 @@ struct TextCase {
     double value;
     std::string expected;
 };
+
+// The case's value as its shortest round-trip text, and the text expected.
+void PrintTo(const TextCase& text_case, std::ostream* os) {
+    char value[32];
+    const auto end = std::to_chars(value, value + sizeof value, text_case.value).ptr;
+    *os << std::string_view(value, end) << " as \"" << text_case.expected << '"';
+}
 
 class GeneralNumberTextTest : public testing::TestWithParam<TextCase> {};
 

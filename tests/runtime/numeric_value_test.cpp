@@ -20,8 +20,26 @@ struct ValueCase {
     double expected;
 };
 
+// The text in quotes, with blanks shown as they are and every other character outside printable
+// ASCII as an escape, so that each case has a distinct name on one line.
 void PrintTo(const ValueCase& value_case, std::ostream* os) {
-    *os << '"' << value_case.text << '"';
+    *os << '"';
+    for (const char c : value_case.text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\t') {
+            *os << "\\t";
+        } else if (c == '\n') {
+            *os << "\\n";
+        } else if (c == '\r') {
+            *os << "\\r";
+        } else if (byte < 0x20 || byte >= 0x7f) {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            *os << "\\x" << kHex[byte >> 4] << kHex[byte & 0xf];
+        } else {
+            *os << c;
+        }
+    }
+    *os << '"';
 }
 
 class NumericValueTest : public testing::TestWithParam<ValueCase> {};
