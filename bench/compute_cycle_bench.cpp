@@ -1,11 +1,20 @@
 #include <benchmark/benchmark.h>
 
+#include <optional>
+#include <string_view>
+
 #include "bench/converter_window.h"
 #include "quantities/catalogue.h"
+#include "quantities/compiled_table.h"
+#include "quantities/quantity.h"
 
 // One compute cycle of each category, display formatting included: the value is converted
-// from the first unit of the list to the second, and both displays are written.
+// from the first unit of the list to the second, and both displays are written. Beside it, the
+// two parts that belong to the quantity tables: the conversion alone, and parsing every cell of
+// every table, which happens once, on the first conversion.
 namespace {
+
+using vantile::quantities::Category;
 
 void BM_ComputeCycle(benchmark::State& state) {
     const int category_index = static_cast<int>(state.range(0));
@@ -22,5 +31,31 @@ void BM_ComputeCycle(benchmark::State& state) {
     state.SetLabel(window.model.mis1().text + " -> " + window.model.mis2().text);
 }
 BENCHMARK(BM_ComputeCycle)->DenseRange(0, vantile::quantities::kCategoryCount - 1);
+
+// The quantity routine of the cycle above, by the Italian names of the first two units.
+void BM_QuantityConversion(benchmark::State& state) {
+    const Category& category = vantile::quantities::category(static_cast<int>(state.range(0)));
+    const std::string_view from = category.units[0].names[0];
+    const std::string_view to = category.units[1].names[0];
+    double value = 1234.5678;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);
+        std::optional<double> result = vantile::quantities::convert(category, from, to, value);
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetLabel(std::string(from) + " -> " + std::string(to));
+}
+BENCHMARK(BM_QuantityConversion)->DenseRange(1, vantile::quantities::kCategoryCount - 1);
+
+void BM_CompileEveryTable(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const Category& category : vantile::quantities::categories()) {
+            if (category.table == nullptr) continue;
+            vantile::quantities::CompiledTable compiled(*category.table);
+            benchmark::DoNotOptimize(compiled);
+        }
+    }
+}
+BENCHMARK(BM_CompileEveryTable);
 
 }  // namespace
