@@ -9,7 +9,9 @@ namespace vantile::quantities {
 
 // The quantity routine of a category as a function: the value converted from the unit named
 // `from` to the unit named `to` (any of a unit's three names), or nothing when either name is
-// not a unit of the category. The number systems have no such routine and give nothing.
+// not a unit of the category. The number systems have no such routine and give nothing. The
+// category is one of the catalogue's, or a copy of one: a category with a table of its own
+// throws std::invalid_argument.
 std::optional<double> convert(const Category& category, std::string_view from, std::string_view to,
                               double value);
 
