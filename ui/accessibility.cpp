@@ -2,13 +2,13 @@
 
 #include <QWidget>
 
+#include "platform/qt/qt_text.h"
+
 namespace vantile::ui {
 
-namespace {
+using platform::to_qstring;
 
-QString to_qstring(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+namespace {
 
 // A single "&" marks the access key; "&&" shows one "&".
 QString without_access_key(QString caption) {

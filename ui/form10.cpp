@@ -3,17 +3,12 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/qt/qt_text.h"
 #include "ui/twips_rect.h"
 
 namespace vantile::ui {
 
-namespace {
-
-QString to_qstring(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
+using platform::to_qstring;
 
 Form10::Form10(notes::ErrorWindowModel& model, QWidget* parent) : QDialog(parent), model_(model) {
     using Model = notes::ErrorWindowModel;

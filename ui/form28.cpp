@@ -13,12 +13,15 @@
 #include <optional>
 #include <utility>
 
+#include "platform/qt/qt_text.h"
 #include "ui/accessibility.h"
 #include "ui/control_widgets.h"
 #include "ui/twips.h"
 #include "ui/unit_combo_box.h"
 
 namespace vantile::ui {
+
+using platform::to_qstring;
 
 namespace {
 
@@ -73,10 +76,6 @@ std::optional<int> index_in(std::string_view array, std::string_view name) {
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
     if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
     return index;
-}
-
-QString to_qstring(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QRect to_pixels(const core::Rect& rect) {

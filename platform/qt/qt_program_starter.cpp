@@ -4,15 +4,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "platform/qt/qt_text.h"
+
 namespace vantile::platform {
-
-namespace {
-
-QString to_qstring(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 bool QtProgramStarter::change_directory(std::string_view directory) {
     const QFileInfo info(to_qstring(directory));
