@@ -79,6 +79,10 @@ struct SameUnit {
     double value;
 };
 
+void PrintTo(const SameUnit& c, std::ostream* os) {
+    *os << c.value << " " << c.unit;
+}
+
 class SameUnitTest : public ConverterTest, public ::testing::WithParamInterface<SameUnit> {};
 
 TEST_P(SameUnitTest, ResultIsTheInputBitForBit) {
