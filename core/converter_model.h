@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/about_model.h"
+#include "core/entry_buffer.h"
 #include "core/form_design.h"
 #include "core/keyboard_help_model.h"
 #include "core/program_state.h"
@@ -123,7 +124,7 @@ class ConverterModel {
 
     double valore_da() const { return valore_da_; }
     double valore_a() const { return valore_a_; }
-    const std::string& cifre() const { return cifre_; }
+    std::string cifre() const { return cifre_.text(); }
     int num_decimali() const { return num_decimali_; }
     bool attesa_dec() const { return attesa_dec_ != 0; }
     const std::string& testo_invito() const { return testo_invito_; }
@@ -144,7 +145,10 @@ class ConverterModel {
     void confirm_sound();  // "yes.wav" or the beep, by sound mode
     Entry entry_mode() const;
     void fill_unit_list(UnitList& list);
-    void set_text(std::string_view name, std::string text) { control(name).text = std::move(text); }
+    void set_text(std::string_view name, std::string text) {
+        control(name).text = std::move(text);
+        if (name == "num_da") ++display_writes_;
+    }
     void set_visible(std::string_view name, bool visible) { control(name).visible = visible; }
     void move_top(std::string_view name, int top) { control(name).rect.top = top; }
     void set_width(std::string_view name, int width) { control(name).rect.width = width; }
@@ -155,6 +159,7 @@ class ConverterModel {
     // Display formatting.
     void formatta_mis();
     void formatta1_mis();
+    void show_keys(std::string prefix, std::size_t from);
     void formatta2_mis();
     std::string display_text(double value) const;
     bool take_decimals_key(int index);
@@ -182,7 +187,18 @@ class ConverterModel {
 
     double valore_da_ = 0;
     double valore_a_ = 0;
-    std::string cifre_;
+    EntryBuffer cifre_;
+    // What show_keys last wrote into the input display: the prefix, from which key on and how
+    // many keys followed it, and the change counts of the buffer and of the display then.
+    struct ShownKeys {
+        std::string prefix;
+        std::size_t from;
+        std::size_t count;
+        std::uint64_t buffer_rewrites;
+        std::uint64_t display_writes;
+    };
+    std::optional<ShownKeys> shown_keys_;
+    std::uint64_t display_writes_ = 0;
     std::int16_t attesa_dec_ = 0;
     std::array<std::int16_t, kDigitTableSize> digits_{};
     std::string testo_invito_;

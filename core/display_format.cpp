@@ -1,7 +1,9 @@
 #include "core/display_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/converter_model.h"
 #include "runtime/general_number_text.h"
@@ -69,18 +71,42 @@ void ConverterModel::formatta1_mis() {
         set_text("num_da", testo_eccesso_);
         return;
     }
-    const auto point = cifre_.find('.');
-    const std::string tail = point == std::string::npos ? std::string() : cifre_.substr(point + 1);
     if (runtime::general_number_text(valore_da_).size() < 18) {
         // The whole part of a value between -1 and 0 is zero, which carries no sign of its own.
-        const std::string sign = valore_da_ < 0 && std::trunc(valore_da_) == 0 ? "-" : "";
-        set_text("num_da",
-                 sign + runtime::format_pattern(std::trunc(valore_da_), kKeyedPattern, separators_) +
-                     tail);
+        std::string whole_part = valore_da_ < 0 && std::trunc(valore_da_) == 0 ? "-" : "";
+        whole_part += runtime::format_pattern(std::trunc(valore_da_), kKeyedPattern, separators_);
+        const std::size_t point = cifre_.point();
+        show_keys(std::move(whole_part), point == std::string::npos ? point : point + 1);
     } else {
         const auto pattern = valore_da_ > 0 ? kKeyedPositiveScientific : kKeyedOtherScientific;
         set_text("num_da", runtime::format_pattern(valore_da_, pattern, separators_));
     }
+}
+
+// Shows `prefix` followed by the keys from position `from` on (none for npos). When the display
+// still holds what this wrote last with the same prefix, only the keys from the first one that
+// changed since are rewritten, so that keying and backspacing cost the same however long the
+// number is.
+void ConverterModel::show_keys(std::string prefix, std::size_t from) {
+    const std::string_view keys = cifre_.keys();
+    const std::string_view shown = from < keys.size() ? keys.substr(from) : std::string_view();
+    const bool same_start = shown_keys_ && shown_keys_->display_writes == display_writes_ &&
+                            shown_keys_->buffer_rewrites == cifre_.rewrites() &&
+                            shown_keys_->from == from && shown_keys_->prefix == prefix;
+    if (same_start) {
+        const std::size_t unchanged = cifre_.unchanged() > from ? cifre_.unchanged() - from : 0;
+        const std::size_t kept = std::min(shown_keys_->count, unchanged);
+        std::string& text = control("num_da").text;
+        text.resize(prefix.size() + kept);
+        text.append(shown.substr(kept));
+    } else {
+        std::string text = prefix;
+        text += shown;
+        set_text("num_da", std::move(text));
+    }
+    cifre_.mark();
+    shown_keys_ =
+        ShownKeys{std::move(prefix), from, shown.size(), cifre_.rewrites(), display_writes_};
 }
 
 void ConverterModel::click_dec() {

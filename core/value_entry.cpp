@@ -3,7 +3,6 @@
 #include "core/control_names.h"
 #include "core/converter_model.h"
 #include "numbers/number_systems.h"
-#include "runtime/numeric_value.h"
 
 // The keypad, change of sign, backspace, clear and swap.
 namespace vantile::core {
@@ -16,13 +15,13 @@ void ConverterModel::click_command1(int index) {
     const std::string_view caption = control(command1(index)).design->caption;
     if (entry_mode() == Entry::decimal) {
         if (index == kCommaKey && !cifre_.empty() && cifre_.back() == '.') return;
-        cifre_ += index == kCommaKey ? std::string(".") : caption;
-        valore_da_ = runtime::numeric_value(cifre_);
+        cifre_.append(index == kCommaKey ? std::string_view(".") : caption);
+        valore_da_ = cifre_.value();
         formatta1_mis();
     } else {
         if (index == kCommaKey) return;
-        cifre_ += caption;
-        set_text("num_da", cifre_);
+        cifre_.append(caption);
+        show_keys(cifre_.minus() ? "-" : "", 0);
     }
 }
 
@@ -32,21 +31,21 @@ void ConverterModel::click_chs() {
     valore_da_ = -valore_da_;
     formatta1_mis();
     if (cifre_.empty() || cifre_.front() != '-') {
-        cifre_.insert(0, "-");
+        cifre_.insert_minus();
     } else {
-        cifre_.erase(0, 1);
+        cifre_.erase_front();
     }
 }
 
 void ConverterModel::click_cancuno() {
     give_focus_to_calcola();
     if (program_.suono_modo != 0) suono_tasto();
-    if (!cifre_.empty()) cifre_.pop_back();
-    valore_da_ = runtime::numeric_value(cifre_);
+    cifre_.pop_back();
+    valore_da_ = cifre_.value();
     if (entry_mode() == Entry::decimal) {
         formatta1_mis();
     } else {
-        set_text("num_da", cifre_);
+        show_keys(cifre_.minus() ? "-" : "", 0);
     }
 }
 
