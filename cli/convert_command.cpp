@@ -1,5 +1,7 @@
 #include "cli/convert_command.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -9,9 +11,11 @@
 #include <vector>
 
 #include "cli/cli_error.h"
+#include "cli/line_reader.h"
 #include "cli/locale_separators.h"
 #include "cli/number_argument.h"
 #include "cli/options.h"
+#include "cli/printable_quote.h"
 #include "core/display_format.h"
 #include "numbers/number_systems.h"
 #include "quantities/quantity.h"
@@ -46,7 +50,7 @@ const quantities::Category& category_argument(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc{} || end != text.data() + text.size() || number < 1 ||
         number > quantities::kCategoryCount) {
-        throw UsageError("unknown category '" + std::string(text) + "' (1 to 12)");
+        throw UsageError("unknown category " + printable_quote(text) + " (1 to 12)");
     }
     return quantities::category(number);
 }
@@ -63,18 +67,18 @@ const quantities::Category& category_of_pair(std::string_view from, std::string_
             bool known = false;
             for (const auto& category : quantities::categories())
                 known = known || category.find(name);
-            if (!known) throw UsageError("unknown unit '" + std::string(name) + "'");
+            if (!known) throw UsageError("unknown unit " + printable_quote(name));
         }
-        throw UsageError("no category has both '" + std::string(from) + "' and '" +
-                         std::string(to) + "'");
+        throw UsageError("no category has both " + printable_quote(from) + " and " +
+                         printable_quote(to));
     }
     std::string list;
     for (const auto* category : found) {
         list += (list.empty() ? "" : ", ") + std::to_string(category->number) + " (" +
                 std::string(category->routine) + ")";
     }
-    throw UsageError("'" + std::string(from) + "' and '" + std::string(to) +
-                     "' are units of several categories: " + list + "; choose one with --category");
+    throw UsageError(printable_quote(from) + " and " + printable_quote(to) +
+                     " are units of several categories: " + list + "; choose one with --category");
 }
 
 // Whole numbers between the number systems, with the converter's limits. As in the window, a
@@ -96,7 +100,7 @@ std::string convert_number_system(std::string_view value, std::string_view from,
     if (*target != NumberSystem::binary && v > numbers::kLargestValue) {
         throw UsageError("value too large");
     }
-    if (!(v >= 1)) throw UsageError("no positive whole number in '" + std::string(value) + "'");
+    if (!(v >= 1)) throw UsageError("no positive whole number in " + printable_quote(value));
     if (*target == NumberSystem::decimal) return render(v, output);
     const bool binary_target = *target == NumberSystem::binary;
     const std::size_t longest = *source == NumberSystem::hexadecimal ? 33 : 32;
@@ -110,7 +114,7 @@ std::string convert_one(const quantities::Category& category, std::string_view v
                         std::string_view from, std::string_view to, const Output& output) {
     for (std::string_view name : {from, to}) {
         if (!category.find(name)) {
-            throw UsageError("'" + std::string(name) + "' is not a unit of category " +
+            throw UsageError(printable_quote(name) + " is not a unit of category " +
                              std::to_string(category.number) + " (" +
                              std::string(category.routine) + ")");
         }
@@ -121,39 +125,58 @@ std::string convert_one(const quantities::Category& category, std::string_view v
     return render(*result, output);
 }
 
-std::vector<std::string_view> split_tabs(std::string_view line) {
-    std::vector<std::string_view> fields;
-    for (std::size_t start = 0;;) {
-        const auto tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab - start));
-        if (tab == std::string_view::npos) return fields;
-        start = tab + 1;
+// One batch line: CATEGORY<TAB>VALUE<TAB>FROM<TAB>TO. The tabs are counted before any field is
+// taken, so a line of many tabs costs no memory.
+std::string convert_line(std::string_view line, const Output& output) {
+    constexpr std::size_t kFields = 4;
+    const auto tabs = static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t'));
+    if (tabs != kFields - 1) {
+        throw UsageError("CATEGORY<TAB>VALUE<TAB>FROM<TAB>TO expected, found " +
+                         std::to_string(tabs + 1) + (tabs == 0 ? " field" : " fields"));
     }
+    std::array<std::string_view, kFields> fields;
+    for (auto& field : fields) {
+        const auto tab = line.find('\t');
+        field = line.substr(0, tab);
+        line.remove_prefix(tab == std::string_view::npos ? line.size() : tab + 1);
+    }
+    return convert_one(category_argument(fields[0]), fields[1], fields[2], fields[3], output);
 }
 
-int run_batch(std::istream& in, std::ostream& out, const Output& output) {
+// One output line per input line, empty where there is no result; the reason goes to `err`
+// with the line's number, and the next line is read.
+int run_batch(std::istream& in, std::ostream& out, std::ostream& err, const Output& output) {
+    LineReader lines(in);
     std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const auto fields = split_tabs(line);
+    for (auto status = lines.next(line); status != LineReader::Status::end;
+         status = lines.next(line)) {
         std::string result;
-        if (fields.size() == 4) {
+        std::string reason;
+        if (status == LineReader::Status::too_long) {
+            reason = "longer than " + std::to_string(kLongestLine) + " bytes";
+        } else {
             try {
-                result = convert_one(category_argument(fields[0]), fields[1], fields[2], fields[3],
-                                     output);
-            } catch (const UsageError&) {
-                result.clear();
+                result = convert_line(line, output);
+            } catch (const UsageError& error) {
+                reason = error.what();
             }
         }
         out << result << '\n';
+        if (!reason.empty()) {
+            out.flush();  // keeps results and messages in order on a terminal
+            err << "vantile-cli: line " << lines.number() << ": " << reason << '\n';
+        }
     }
     return 0;
 }
 
 }  // namespace
 
-int run_convert(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out) {
-    Options options(arguments);
+int run_convert(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
+                std::ostream& err) {
+    const Options options(
+        arguments,
+        {{"--batch"}, {"--repr"}, {"--category", true}, {"--decimals", true}, {"--locale", true}});
     Output output;
     output.repr = options.flag("--repr");
     const bool batch = options.flag("--batch");
@@ -164,12 +187,16 @@ int run_convert(std::span<const std::string_view> arguments, std::istream& in, s
         }
         output.decimals = (*decimals)[0] - '0';
     }
+    if (output.repr && output.decimals) {
+        throw UsageError("--repr and --decimals cannot be used together");
+    }
     const auto locale = options.value("--locale");
     output.separators = locale ? separators_of_locale(*locale) : environment_separators();
-    const auto positional = options.positional();
+    const auto& positional = options.positional();
     if (batch) {
+        if (category) throw UsageError("--batch takes the category from each line, not --category");
         if (!positional.empty()) throw UsageError("--batch reads its conversions from stdin");
-        return run_batch(in, out, output);
+        return run_batch(in, out, err, output);
     }
     if (positional.size() != 3) throw UsageError("convert takes VALUE FROM TO");
     const auto& chosen =

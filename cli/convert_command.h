@@ -7,7 +7,9 @@
 namespace vantile::cli {
 
 // vantile-cli convert [--category N] [--repr] [--decimals D] [--locale NAME] VALUE FROM TO
-// vantile-cli convert --batch [--repr]
-int run_convert(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out);
+// vantile-cli convert --batch [--repr] [--decimals D] [--locale NAME]: one line of `out` per
+// line of `in`; the reason why a line has no result goes to `err`.
+int run_convert(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
+                std::ostream& err);
 
 }  // namespace vantile::cli

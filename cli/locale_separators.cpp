@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/cli_error.h"
+#include "cli/printable_quote.h"
 
 namespace vantile::cli {
 namespace {
@@ -50,8 +51,12 @@ runtime::Separators separators_of_locale(std::string_view name) {
             return {std::string(entry.thousands), std::string(entry.decimal)};
         }
     }
-    if (auto installed = installed_locale_separators(std::string(name))) return *installed;
-    throw UsageError("unknown locale '" + std::string(name) + "'");
+    // An empty name would select the environment's locale, and a NUL would cut the name short.
+    const bool usable_name = !name.empty() && name.find('\0') == std::string_view::npos;
+    if (usable_name) {
+        if (auto installed = installed_locale_separators(std::string(name))) return *installed;
+    }
+    throw UsageError("unknown locale " + printable_quote(name));
 }
 
 runtime::Separators environment_separators() {

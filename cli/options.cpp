@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/cli_error.h"
+#include "cli/printable_quote.h"
 
 namespace vantile::cli {
 namespace {
@@ -15,45 +16,56 @@ bool looks_like_option(std::string_view argument) {
 
 }  // namespace
 
-bool Options::flag(std::string_view name) {
-    const auto it = std::find(arguments_.begin(), arguments_.end(), name);
-    if (it == arguments_.end()) return false;
-    arguments_.erase(it);
-    return true;
+Options::Options(std::span<const std::string_view> arguments,
+                 std::initializer_list<OptionName> known) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == "--") {
+            positional_.insert(positional_.end(), arguments.begin() + i + 1, arguments.end());
+            return;
+        }
+        if (!looks_like_option(argument)) {
+            positional_.push_back(argument);
+            continue;
+        }
+        const auto equals = argument.find('=');
+        const std::string_view name = argument.substr(0, equals);
+        const auto option = std::find_if(known.begin(), known.end(),
+                                         [name](const OptionName& o) { return o.name == name; });
+        if (option == known.end()) throw UsageError("unknown option " + printable_quote(argument));
+        if (!option->takes_value) {
+            if (equals != std::string_view::npos) {
+                throw UsageError(std::string(name) + " takes no value");
+            }
+            give(*option, std::nullopt);
+        } else if (equals != std::string_view::npos) {
+            give(*option, argument.substr(equals + 1));
+        } else if (i + 1 < arguments.size()) {
+            give(*option, arguments[++i]);
+        } else {
+            throw UsageError(std::string(name) + " needs a value");
+        }
+    }
 }
 
-std::optional<std::string_view> Options::value(std::string_view name) {
-    for (auto it = arguments_.begin(); it != arguments_.end(); ++it) {
-        if (*it == name) {
-            if (it + 1 == arguments_.end()) {
-                throw UsageError(std::string(name) + " needs a value");
-            }
-            const std::string_view result = *(it + 1);
-            arguments_.erase(it, it + 2);
-            return result;
-        }
-        if (it->size() > name.size() && it->substr(0, name.size()) == name &&
-            (*it)[name.size()] == '=') {
-            const std::string_view result = it->substr(name.size() + 1);
-            arguments_.erase(it);
-            return result;
-        }
+void Options::give(const OptionName& option, std::optional<std::string_view> value) {
+    if (std::any_of(given_.begin(), given_.end(),
+                    [&option](const Given& g) { return g.name == option.name; })) {
+        throw UsageError(std::string(option.name) + " given twice");
+    }
+    given_.push_back({option.name, value});
+}
+
+bool Options::flag(std::string_view name) const {
+    return std::any_of(given_.begin(), given_.end(),
+                       [name](const Given& g) { return g.name == name; });
+}
+
+std::optional<std::string_view> Options::value(std::string_view name) const {
+    for (const Given& g : given_) {
+        if (g.name == name) return g.value;
     }
     return std::nullopt;
-}
-
-std::vector<std::string_view> Options::positional() const {
-    for (const auto argument : arguments_) {
-        if (argument == "--") continue;
-        if (looks_like_option(argument)) {
-            throw UsageError("unknown option '" + std::string(argument) + "'");
-        }
-    }
-    std::vector<std::string_view> result;
-    for (const auto argument : arguments_) {
-        if (argument != "--") result.push_back(argument);
-    }
-    return result;
 }
 
 }  // namespace vantile::cli

@@ -5,6 +5,7 @@
 
 #include "cli/cli_error.h"
 #include "cli/options.h"
+#include "cli/printable_quote.h"
 #include "core/control_names.h"
 #include "i18n/main_window_texts.h"
 #include "quantities/catalogue.h"
@@ -28,11 +29,11 @@ std::string category_caption(int number, i18n::Language language) {
 }  // namespace
 
 int run_units(std::span<const std::string_view> arguments, std::ostream& out) {
-    Options options(arguments);
+    const Options options(arguments, {{"--lang", true}});
     const auto code = options.value("--lang").value_or(i18n::kDefaultLanguageCode);
     const auto language = i18n::language_of(code);
-    if (!language) throw UsageError("unknown language '" + std::string(code) + "' (it, en, de)");
-    const auto positional = options.positional();
+    if (!language) throw UsageError("unknown language " + printable_quote(code) + " (it, en, de)");
+    const auto& positional = options.positional();
     if (positional.size() > 1) throw UsageError("units takes at most one CATEGORY");
 
     if (positional.empty()) {
@@ -46,7 +47,7 @@ int run_units(std::span<const std::string_view> arguments, std::ostream& out) {
         std::find_if(quantities::categories().begin(), quantities::categories().end(),
                      [&](const auto& category) { return std::to_string(category.number) == text; });
     if (known == quantities::categories().end()) {
-        throw UsageError("unknown category '" + text + "' (1 to 12)");
+        throw UsageError("unknown category " + printable_quote(text) + " (1 to 12)");
     }
     for (std::size_t row = 0; row < known->unit_count(); ++row) {
         out << known->unit_in_row(*language, row).name(*language) << '\n';

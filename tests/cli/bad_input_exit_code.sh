@@ -16,9 +16,13 @@ expect_bad_input() {
 
 : >"$work/stdin"
 expect_bad_input convert 12abc Metro Centimetro
+expect_bad_input convert "$(head -c 40000 /dev/zero | tr '\0' 1)" Metro Centimetro
+expect_bad_input convert --repr --repr 1 Line Inch
 expect_bad_input convert 1 "Gill (english)" Liter
 expect_bad_input units 13
 expect_bad_input frobnicate
 printf 'mis1 Metro\nnonsense\n' >"$work/stdin"
+expect_bad_input session
+printf 'key 17\n' >"$work/stdin"
 expect_bad_input session
 exit "$failures"

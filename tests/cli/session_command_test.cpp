@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 
 namespace vantile::cli::testing {
 namespace {
+
+using namespace std::string_literals;
 
 // The JSON lines of a session, one per "show".
 std::vector<std::string> session(const std::string& events,
@@ -120,6 +123,107 @@ TEST(Session, BadLinesAreUsageErrorsNamingTheLine) {
             EXPECT_NE(std::string(error.what()).find(line), std::string::npos) << error.what();
         }
     }
+}
+
+// The message of the UsageError that ends a session; empty when none does.
+std::string refusal(const std::string& events) {
+    try {
+        session(events);
+    } catch (const UsageError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+struct BadEvent {
+    const char* name;
+    std::string events;
+    std::string message;
+};
+
+// Names the case in test listings and failure reports.
+void PrintTo(const BadEvent& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SessionRefusesTest : public ::testing::TestWithParam<BadEvent> {};
+
+TEST_P(SessionRefusesTest, WithTheLineNumberTheLineAndTheReason) {
+    EXPECT_EQ(refusal(GetParam().events), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OutOfRange, SessionRefusesTest,
+    ::testing::Values(
+        BadEvent{"KeyAboveTheKeypad", "key 17\n",
+                 "line 1 'key 17': takes a whole number from 0 to 16"},
+        BadEvent{"NegativeKey", "key 1\nkey -1\n",
+                 "line 2 'key -1': takes a whole number from 0 to 16"},
+        BadEvent{"CategoryTwelve", "option3 12\n",
+                 "line 1 'option3 12': takes a whole number from 0 to 11"},
+        BadEvent{"KeyDownBeyondAByte", "keydown 99999\n",
+                 "line 1 'keydown 99999': takes a whole number from 0 to 255"},
+        BadEvent{"KeyDownOfAListBeyondAByte", "keydown_mis1 256\n",
+                 "line 1 'keydown_mis1 256': takes a whole number from 0 to 255"},
+        BadEvent{"KeyPressOfAListBelowZero", "keypress_mis2 -1\n",
+                 "line 1 'keypress_mis2 -1': takes a whole number from 0 to 255"},
+        BadEvent{"NumberTooLargeForAnInt", "keydown 99999999999999999999\n",
+                 "line 1 'keydown 99999999999999999999': takes a whole number from 0 to 255"},
+        BadEvent{"RowBelowTheList", "mis2 23\n",
+                 "line 1 'mis2 23': takes a whole number from 0 to 22"},
+        BadEvent{"NumberWithoutArgument", "option3\n",
+                 "line 1 'option3': takes a whole number from 0 to 11"}),
+    [](const ::testing::TestParamInfo<BadEvent>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    AfterTheWindowClosed, SessionRefusesTest,
+    ::testing::Values(BadEvent{"TypeAfterExit", "esci\ntype 7\n",
+                               "line 2 'type 7': the window is closed"},
+                      BadEvent{"ComputeAfterEscape", "mis1 Metro\nkeydown 27\ncalcola\n",
+                               "line 3 'calcola': the window is closed"},
+                      BadEvent{"LanguageAfterExit", "esci\nshow\nclipboard 5\nlang en\n",
+                               "line 4 'lang en': the window is closed"}),
+    [](const ::testing::TestParamInfo<BadEvent>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    MessagesShowTheLineSafely, SessionRefusesTest,
+    ::testing::Values(BadEvent{"NulAndInvalidBytesEscaped", "mis1 Metro\nfoo\0\xff\n"s,
+                               "line 2 'foo\\x00\\xFF': unknown event"}),
+    [](const ::testing::TestParamInfo<BadEvent>& info) { return std::string(info.param.name); });
+
+TEST(Session, ALongLineIsCutInTheMessage) {
+    const std::string message = refusal("nonsense" + std::string(30000, 'x') + "\n");
+    EXPECT_EQ(message.rfind("line 1 'nonsense", 0), 0u) << message;
+    EXPECT_NE(message.find("...' (30008 bytes): unknown event"), std::string::npos) << message;
+    EXPECT_LT(message.size(), 200u);
+}
+
+TEST(Session, StatesAreWrittenAsTheyAreAskedFor) {
+    // The lines before a bad one have already reached the output when the session ends.
+    std::istringstream in("mis1 Metro\nshow\nkey 1\nshow\nnonsense\nshow\n");
+    std::ostringstream out;
+    EXPECT_THROW(run_session({}, in, out), UsageError);
+    const auto shown = lines_of(out.str());
+    ASSERT_EQ(shown.size(), 2u);
+    expect_field(shown[0], "Label3", "\"Metro\"");
+    expect_field(shown[1], "cifre", "\"1\"");
+}
+
+TEST(Session, ShowAndTheClipboardStillWorkOnceTheWindowClosed) {
+    const auto shown = session("esci\nclipboard 12\nshow\n");
+    ASSERT_EQ(shown.size(), 1u);
+    expect_field(shown[0], "closed", "true");
+    expect_field(shown[0], "clipboard", "\"12\"");
+}
+
+TEST(Session, TypingSixtyFourThousandDecimalsKeepsThemAll) {
+    const std::string decimals(65536, '7');
+    const auto shown =
+        session("mis1 Metro\nmis2 Metro\ntype 0." + decimals + "\nshow\n", {"--locale", "it_IT"});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("\"num_da\":\"," + decimals + "\""), std::string::npos)
+        << "the input display lacks decimals";
+    expect_field(shown[0], "valore_da", "\"0.7777777777777778\"");
 }
 
 TEST(Session, TakesItsEventsOnlyFromInput) {

@@ -1,0 +1,98 @@
+#include "cli/command_line.h"
+
+#include <algorithm>
+#include <exception>
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "cli/cli_error.h"
+#include "cli/convert_command.h"
+#include "cli/printable_quote.h"
+#include "cli/session_command.h"
+#include "cli/units_command.h"
+
+namespace vantile::cli {
+namespace {
+
+constexpr std::string_view kUsage = R"(usage: vantile-cli COMMAND [OPTIONS]
+
+Converts units with the same engine as the vantile desktop program.
+
+Commands:
+  convert [--category N] [--repr | --decimals D] [--locale NAME] [--] VALUE FROM TO
+      Converts VALUE from unit FROM to unit TO (names in Italian, English or German).
+      --category N   take the units of category N (1-12) when a pair is in several
+      --repr         print the shortest text that reads back as the same double
+      --decimals D   print as the result display does with D decimals (0-9)
+      --locale NAME  separators for --decimals, e.g. it_IT (default: the environment's)
+      --             ends the options: a VALUE such as -1e3 may follow
+      example: vantile-cli convert 1 Metro Centimetro      -> 100
+  convert --batch [--repr | --decimals D] [--locale NAME]
+      Reads CATEGORY<TAB>VALUE<TAB>FROM<TAB>TO lines from stdin, prints one result per line.
+      A line without a result gives an empty line, and "line N: reason" on stderr; lines
+      longer than 1 MiB are refused that way. The exit code stays 0.
+      example: printf '1\t1\tLine\tInch\n' | vantile-cli convert --batch --repr
+  units [CATEGORY] [--lang it|en|de]
+      Lists the categories, or the units of one category in list order.
+      example: vantile-cli units 1 --lang de
+  session [--locale NAME] [--settings-dir DIR]
+      Drives the converter window with one event per stdin line and prints its state as
+      JSON at each "show", as soon as it is asked for. Events: option3 0-11, tipo,
+      mis1 ROW|NAME, mis2 ROW|NAME, key 0-16, type TEXT, keydown VK, keydown_mis1 VK,
+      keydown_mis2 VK, keypress_mis1 CODE, keypress_mis2 CODE (key codes 0-255), calcola,
+      dec, chs, cancuno, clx, x_y, copia, incolla, esci, clipboard [TEXT], lang it|en|de,
+      sound 0|1|2, show. A line that is no event, or an event after the window closed
+      (esci, keydown 27), ends the session with "line N 'TEXT': reason".
+      example: printf 'mis1 Metro\nmis2 Centimetro\ntype 1.5\ncalcola\nshow\n' | vantile-cli session
+
+Options: --help, --version. Bad input prints one line on stderr and exits with code 2.
+)";
+
+bool asks_for_help(std::string_view argument) {
+    return argument == "--help" || argument == "-h";
+}
+
+int run_named_command(std::string_view command, std::span<const std::string_view> arguments,
+                      std::istream& in, std::ostream& out, std::ostream& err) {
+    if (command == "convert") return run_convert(arguments, in, out, err);
+    if (command == "units") return run_units(arguments, out);
+    if (command == "session") return run_session(arguments, in, out);
+    throw UsageError("unknown command " + printable_quote(command));
+}
+
+}  // namespace
+
+int run_command_line(std::span<const std::string_view> arguments, std::istream& in,
+                     std::ostream& out, std::ostream& err) {
+    if (arguments.empty()) {
+        err << kUsage;
+        return kBadInputExitCode;
+    }
+    const std::string_view command = arguments.front();
+    if (asks_for_help(command) || command == "help") {
+        out << kUsage;
+        return 0;
+    }
+    if (command == "--version") {
+        out << "vantile-cli " << VANTILE_VERSION << '\n';
+        return 0;
+    }
+    const auto rest = arguments.subspan(1);
+    const auto options_end = std::find(rest.begin(), rest.end(), "--");
+    if (std::any_of(rest.begin(), options_end, asks_for_help)) {
+        out << kUsage;
+        return 0;
+    }
+    try {
+        return run_named_command(command, rest, in, out, err);
+    } catch (const UsageError& error) {
+        err << "vantile-cli: " << error.what() << '\n';
+        return kBadInputExitCode;
+    } catch (const std::exception& error) {
+        err << "vantile-cli: " << error.what() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace vantile::cli
