@@ -4,8 +4,9 @@ namespace vantile::notes {
 
 namespace {
 
+// Only spaces surround a field; a tab is data.
 bool is_blank(char c) {
-    return c == ' ' || c == '\t';
+    return c == ' ';
 }
 
 bool is_line_end(char c) {
@@ -19,7 +20,7 @@ std::size_t after_line_end(std::string_view text, std::size_t at) {
 }
 
 // Appends the unquoted text from `at` up to the next comma or line end, without its trailing
-// blanks; returns where it stopped.
+// spaces; returns where it stopped.
 std::size_t append_unquoted(std::string_view text, std::size_t at, std::string& out) {
     const std::size_t start = at;
     while (at < text.size() && text[at] != ',' && !is_line_end(text[at])) ++at;

@@ -8,13 +8,14 @@ namespace vantile::notes {
 // Reads decoded text as comma-separated data fields, the way `carica` reads a file, and returns
 // each field followed by "\n": exactly what loading appends to the notes.
 //
-// A field ends at a comma or at a line end (CR LF, LF or CR). Spaces and tabs before a field are
-// skipped. A field that starts with a double quote runs to the next double quote and the quotes
-// are not part of it; commas and line ends inside the quotes belong to the field (a line end
-// inside becomes "\n"). There is no escape for a quote inside quotes.
+// A field ends at a comma or at a line end (CR LF, LF or CR). Spaces before a field are skipped;
+// a tab is part of the field. A field that starts with a double quote runs to the next double quote
+// and the quotes are not part of it; commas and line ends inside the quotes belong to the field (a
+// line end inside becomes "\n"). There is no escape for a quote inside quotes.
 //
 // The finer rules:
-// - Spaces and tabs at the end of an unquoted field are dropped, as those before it are.
+// - Spaces at the end of an unquoted field are dropped, as those before it are; a tab at its end
+//   stays, as one before it does.
 // - Text after the closing quote, up to the comma or line end, is kept and added to the field
 //   (`"ab"cd` gives abcd), so no character the user wrote is lost.
 // - Empty fields are kept: `a,,b` gives three fields, the middle one empty; a comma at the end of

@@ -21,8 +21,11 @@ constexpr Case kCases[] = {
     {"a quoted field keeps its comma", R"(word, "quoted, text")", "word\nquoted, text\n"},
     {"comma and every kind of line end end a field", "a,b\r\nc\nd\re", "a\nb\nc\nd\ne\n"},
     {"CR LF is one line end, LF CR two", "a\r\n\n\rb", "a\n\n\nb\n"},
-    {"blanks before a field are skipped", "  \ta, \t b", "a\nb\n"},
-    {"blanks at the end of an unquoted field are dropped", "a  ,b \t\r\nc ", "a\nb\nc\n"},
+    {"spaces before a field are skipped", "  a,   b", "a\nb\n"},
+    {"a tab before a field is kept", "\ta, \tb", "\ta\n\tb\n"},
+    {"a tab before a quote leaves the field unquoted", "\t\"q, r\"", "\t\"q\nr\"\n"},
+    {"spaces at the end of an unquoted field are dropped", "a  ,b \r\nc ", "a\nb\nc\n"},
+    {"a tab at the end of an unquoted field is kept", "a\t,b \t\nc", "a\t\nb \t\nc\n"},
     {"blanks inside an unquoted field stay", "two  words,x", "two  words\nx\n"},
     {"blanks inside quotes stay", R"(" a ",b)", " a \nb\n"},
     {"empty fields stay", "a,,b", "a\n\nb\n"},
@@ -53,13 +56,13 @@ TEST(DataFieldLines, FollowTheReadingRules) {
 }
 
 TEST(DataFieldLines, ReadEveryByteValueWithoutLosingAnyOtherThanSeparators) {
-    // Every byte that is neither a separator, a quote nor a blank comes out once.
+    // Every byte that is neither a separator, a quote nor a space comes out once.
     std::string all;
     for (int byte = 0; byte < 256; ++byte) all.push_back(static_cast<char>(byte));
     const std::string lines = data_field_lines(all);
     for (int byte = 0; byte < 256; ++byte) {
         const char c = static_cast<char>(byte);
-        if (c == ',' || c == '\r' || c == '\n' || c == '"' || c == ' ' || c == '\t') continue;
+        if (c == ',' || c == '\r' || c == '\n' || c == '"' || c == ' ') continue;
         EXPECT_EQ(std::count(lines.begin(), lines.end(), c), 1) << "byte " << byte;
     }
 }
