@@ -28,6 +28,11 @@ inline constexpr TextRow kDriveMessage{
     "drive",
     {"Inserire dischetto nel floppy", "Put a diskette into floppy", "Put a diskette into floppy"}};
 
+// A folder of the directory list that cannot be opened; the folder follows on a line of its own.
+inline constexpr TextRow kFolderMessage{"folder",
+                                        {"Impossibile aprire la cartella", "Cannot open the folder",
+                                         "Der Ordner kann nicht geöffnet werden"}};
+
 // The file to be saved exists; the two lines are separated by CR LF.
 inline constexpr TextRow kOverwriteQuestion{
     "overwrite",

@@ -69,16 +69,18 @@ int DialogLists::drive_row_of(const std::string& directory) const {
 
 bool DialogLists::change_drive(int row) {
     if (row < 0 || row >= static_cast<int>(drives_.size())) return false;
+    if (!set_directory(drives_[static_cast<std::size_t>(row)].root)) return false;
     drive_row_ = row;
-    const std::string root = drives_[static_cast<std::size_t>(row)].root;
-    return set_directory(root);
+    return true;
 }
 
-void DialogLists::change_directory(int row) {
-    if (row < 0 || row >= static_cast<int>(directory_rows_.size())) return;
+bool DialogLists::change_directory(int row) {
+    if (row < 0 || row >= static_cast<int>(directory_rows_.size())) return true;
     // A copy: setting the directory replaces the rows.
     const std::string path = directory_rows_[static_cast<std::size_t>(row)].path;
-    set_directory(path);
+    if (!set_directory(path)) return false;
+    drive_row_ = drive_row_of(directory_);
+    return true;
 }
 
 bool DialogLists::set_directory(const std::string& directory) {

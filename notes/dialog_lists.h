@@ -33,15 +33,16 @@ class DialogLists {
     const std::vector<Volume>& drives() const { return drives_; }
     int drive_row() const { return drive_row_; }
     // Chooses a drive and points the directory list at its root; false when the root cannot be
-    // read, and the directory list keeps its directory.
+    // read: the directory list then keeps its directory and the drive list shows its drive again.
     bool change_drive(int row);
 
     // Dir1 and File1.
     const std::string& directory() const { return directory_; }
     const std::vector<DirectoryRow>& directory_rows() const { return directory_rows_; }
     int directory_row() const { return directory_row_; }  // the row of the current directory
-    // Opens the directory of a row; a directory that cannot be listed is not entered.
-    void change_directory(int row);
+    // Opens the directory of a row, and the drive list shows the drive it is on; false when the
+    // directory cannot be listed: it is not entered and the lists stay as they are.
+    bool change_directory(int row);
     const std::vector<std::string>& file_names() const { return file_names_; }
 
   private:

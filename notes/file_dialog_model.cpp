@@ -31,7 +31,10 @@ void FileDialogModel::change_drive1(int row) {
 }
 
 void FileDialogModel::change_dir1(int row) {
-    lists_.change_directory(row);
+    if (lists_.change_directory(row)) return;
+    const auto language = i18n::language_of(program_.lingua).value_or(i18n::Language::italian);
+    const std::string& folder = lists_.directory_rows()[static_cast<std::size_t>(row)].path;
+    windows_.show_message(std::string(i18n::kFolderMessage.in(language)) + "\r\n" + folder);
 }
 
 void FileDialogModel::click_annulla() {

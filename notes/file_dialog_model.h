@@ -28,7 +28,9 @@ class FileDialogModel {
     // Drive change: a drive that cannot be read gives the drive message of the current language
     // (none for another code) and the directory list keeps its directory.
     void change_drive1(int row);
-    // Directory change: the file list follows the directory list.
+    // Directory change: the file list follows the directory list. A directory that cannot be
+    // opened says so in a message of the current language (Italian for another code), naming it,
+    // and the lists stay as they are.
     void change_dir1(int row);
     void click_annulla();
     // A click on a file of the file list, and the double-click that also runs the dialog's main

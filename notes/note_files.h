@@ -20,6 +20,15 @@ struct Volume {
     std::string name;  // its label, or empty
 };
 
+// How the user stands towards an existing regular file: whether a save may write it at all, and
+// whether a new file renamed over it would keep everything that makes it the same file to others.
+struct ExistingFile {
+    bool user_may_write = false;           // opening it for writing would be allowed
+    bool user_may_write_folder = false;    // files may be created and renamed in its folder
+    bool has_other_links = false;          // other hard links name the same file
+    bool new_file_can_take_owner = false;  // a file the user creates may get its owner and group
+};
+
 // One entry of a directory.
 struct DirectoryEntry {
     std::string name;
@@ -45,9 +54,13 @@ class NoteFiles {
     // read: missing, a directory or a device, no permission, too large to hold.
     virtual std::string read(const std::string& path) = 0;
 
-    // The steps of an atomic save (atomic_save.h); each throws FileError when it fails.
+    // The steps of a careful save (careful_save.h); each throws FileError when it fails.
     // The file a symbolic link at `path` finally names, or `path` itself.
     virtual std::string resolve(const std::string& path) = 0;
+    // How the user stands towards the file at `target`; nothing when there is no entry of that
+    // name. Throws FileError when it cannot be looked at or is not a regular file (a directory,
+    // a device, a pipe).
+    virtual std::optional<ExistingFile> inspect(const std::string& target) = 0;
     // Writes `bytes` into a new file in the directory of `target`, flushed to the disk and with
     // the permissions (and, where allowed, the owner) of an existing `target`. No listing shows
     // the file before it is complete; then it gets a fresh hidden name, which is returned.
@@ -57,6 +70,12 @@ class NoteFiles {
     virtual void replace(const std::string& from, const std::string& to) = 0;
     // Removes a file; a failure is ignored.
     virtual void remove(const std::string& path) noexcept = 0;
+    // Writes `bytes` over the contents of the existing file `target`, cuts it to their length and
+    // flushes it to the disk; the file keeps its links, owner and permissions. A failure may
+    // leave part of the new bytes in it.
+    virtual void write_in_place(const std::string& target, std::string_view bytes) = 0;
+    // Puts back the contents `old_bytes` read before a write_in_place that failed, the same way.
+    virtual void restore(const std::string& target, std::string_view old_bytes) = 0;
 };
 
 }  // namespace vantile::notes

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "i18n/notes_texts.h"
-#include "notes/atomic_save.h"
+#include "notes/careful_save.h"
 #include "notes/fileesiste.h"
 #include "notes/save_path.h"
 
@@ -38,13 +38,17 @@ std::string SaveDialogModel::overwrite_question() const {
 
 void SaveDialogModel::click_salva() {
     key_sound();
+    if (!names_a_file(text1_)) {
+        report_file_error();
+        return;
+    }
     try {
         const std::string path = save_path(label1_, text1_);
         if (fileesiste(files_, path) && !windows_.ask_yes_no(overwrite_question())) return;
         windows_.set_busy_cursor(true);
         std::string contents = notes_.text();
         contents.push_back('\n');
-        atomic_save(files_, path, contents);
+        careful_save(files_, path, contents);
     } catch (const std::exception&) {
         report_file_error();
         return;

@@ -33,9 +33,10 @@ class SaveDialogModel : public FileDialogModel {
     void change_text1(std::string text) { text1_ = std::move(text); }
     void click_file1(int row) override;
     // Writes the notes text and one line break to the file named by Label1 and Text1 (save_path),
-    // asking first when it exists, then unloads the dialog. The file is replaced in one step
-    // (atomic_save), so a failure leaves any previous file as it was; the file error window shows
-    // and the dialog stays open.
+    // asking first when it exists, then unloads the dialog. A previous file is replaced so that
+    // it stays the same file and a failure leaves it as it was (careful_save); a Text1 that names
+    // no file, a file the user may not write or any failure shows the file error window, and the
+    // dialog stays open.
     void click_salva();
 
   private:

@@ -19,6 +19,10 @@ std::string directory_label(std::string_view directory) {
     return join_path(directory, "");
 }
 
+bool names_a_file(std::string_view typed_name) {
+    return !typed_name.empty() && !typed_name.ends_with('/');
+}
+
 std::string save_path(std::string_view label, std::string_view typed_name) {
     std::string path = typed_name.starts_with('/') ? std::string() : std::string(label);
     path.append(typed_name);

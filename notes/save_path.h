@@ -12,6 +12,10 @@ std::string join_path(std::string_view directory, std::string_view name);
 // What the save dialog's Label1 shows for a directory: the directory followed by "/".
 std::string directory_label(std::string_view directory);
 
+// True when a name typed in the save dialog names a file: its part after the last "/" is not
+// empty. An empty name, or one that ends with "/", would otherwise save the hidden file ".txt".
+bool names_a_file(std::string_view typed_name);
+
 // The file the save command writes: the label (a directory ending with "/", or empty) followed by
 // the typed name, with ".txt" appended unless the last four characters are exactly ".txt" (so
 // "REPORT.TXT" becomes "REPORT.TXT.txt"). A typed name that starts with "/" is already a full path

@@ -5,6 +5,8 @@
 # As root, the program is copied to a folder every user may read and run as uid/gid 65534;
 # every selected test must then run, none may skip. Without root there is nothing to add to the
 # normal run: exit 77 (skipped).
+# The tests find a file of another owner in VANTILE_ROOT_OWNED_FILE: an empty file of root's
+# that every user may write, alone in a folder every user may write.
 set -euo pipefail
 program=$1
 filter=$2
@@ -15,7 +17,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
 cp "$program" "$work/"
-output=$(cd "$work" && HOME=$work TMPDIR=/tmp setpriv --reuid=65534 --regid=65534 --clear-groups \
+mkdir -m 777 "$work/shared"
+install -m 666 /dev/null "$work/shared/root_owned.txt"
+output=$(cd "$work" && HOME=$work TMPDIR=/tmp VANTILE_ROOT_OWNED_FILE=$work/shared/root_owned.txt \
+    setpriv --reuid=65534 --regid=65534 --clear-groups \
     "./$(basename "$program")" --gtest_filter="$filter" 2>&1) || { echo "$output"; exit 1; }
 echo "$output"
 if grep -q '^\[  SKIPPED \]' <<<"$output" || ! grep -q '^\[  PASSED  \] [1-9]' <<<"$output"; then

@@ -11,7 +11,9 @@
 #include <system_error>
 
 #include "platform/descriptor.h"
+#include "platform/file_access.h"
 #include "platform/new_file.h"
+#include "platform/overwrite_in_place.h"
 
 namespace vantile::platform {
 
@@ -98,6 +100,23 @@ std::string DiskNoteFiles::resolve(const std::string& path) {
     return target.string();
 }
 
+std::optional<notes::ExistingFile> DiskNoteFiles::inspect(const std::string& target) {
+    std::optional<FileAccess> access;
+    try {
+        access = file_access(target);
+    } catch (const std::system_error& error) {
+        throw notes::FileError(error.what());
+    }
+    if (!access) return std::nullopt;
+    if (!access->regular) fail("Not a regular file:", target, EINVAL);
+    return notes::ExistingFile{
+        .user_may_write = access->may_write,
+        .user_may_write_folder = access->may_write_folder,
+        .has_other_links = access->links > 1,
+        .new_file_can_take_owner = access->can_give_owner,
+    };
+}
+
 std::string DiskNoteFiles::write_temporary(const std::string& target, std::string_view bytes) {
     try {
         NewFile file(target);
@@ -123,6 +142,20 @@ void DiskNoteFiles::replace(const std::string& from, const std::string& to) {
 
 void DiskNoteFiles::remove(const std::string& path) noexcept {
     ::unlink(path.c_str());
+}
+
+void DiskNoteFiles::write_in_place(const std::string& target, std::string_view bytes) {
+    try {
+        overwrite_in_place(target, bytes);
+    } catch (const std::system_error& error) {
+        throw notes::FileError(error.what());
+    }
+}
+
+void DiskNoteFiles::restore(const std::string& target, std::string_view old_bytes) {
+    // Written from the start like the failed write: the old bytes go back over blocks the file
+    // already has, so on most file systems even a full disk takes them back.
+    write_in_place(target, old_bytes);
 }
 
 }  // namespace vantile::platform

@@ -20,9 +20,12 @@ class DiskNoteFiles : public notes::NoteFiles {
     bool exists(const std::string& path) override;
     std::string read(const std::string& path) override;
     std::string resolve(const std::string& path) override;
+    std::optional<notes::ExistingFile> inspect(const std::string& target) override;
     std::string write_temporary(const std::string& target, std::string_view bytes) override;
     void replace(const std::string& from, const std::string& to) override;
     void remove(const std::string& path) noexcept override;
+    void write_in_place(const std::string& target, std::string_view bytes) override;
+    void restore(const std::string& target, std::string_view old_bytes) override;
 };
 
 }  // namespace vantile::platform

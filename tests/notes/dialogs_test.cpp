@@ -219,7 +219,7 @@ TEST_F(Dialogs, AFileThatBecameADirectoryOrCannotBeReadShowsTheErrorWindow) {
     // Permission bits do not stop root, so the refused read is injected.
     fs::remove(docs / "fields.txt");
     write_file(docs / "fields.txt", "x");
-    files.failing = "read";
+    files.failing = {"read"};
     dialog.click_carica();
     EXPECT_FALSE(dialog.unloaded());
     EXPECT_EQ(windows.shown.back(), "Form10");
@@ -289,7 +289,7 @@ TEST_F(Dialogs, AFailedSaveKeepsTheOldFileAndTheDialogOpen) {
     windows.answer = true;
     for (const char* step : {"write_temporary", "replace"}) {
         SCOPED_TRACE(step);
-        files.failing = step;
+        files.failing = {step};
         windows.shown.clear();
         SaveDialogModel dialog = save_dialog();
         dialog.click_file1(row_of(dialog.lists().file_names(), "existing.txt"));
@@ -300,6 +300,53 @@ TEST_F(Dialogs, AFailedSaveKeepsTheOldFileAndTheDialogOpen) {
         EXPECT_EQ(dialog.lists().file_names(), (Strings{"existing.txt", "fields.txt"}));
         EXPECT_EQ(std::distance(fs::directory_iterator(docs), fs::directory_iterator()), 3);
     }
+}
+
+TEST_F(Dialogs, ANameThatNamesNoFileShowsTheErrorWindowAndWritesNothing) {
+    const fs::path before = fs::current_path();
+    fs::current_path(docs / "sub");
+    for (const bool file_clicked : {false, true}) {
+        for (const std::string& typed : {std::string(), std::string("sub/"), docs.string() + "/"}) {
+            SCOPED_TRACE((file_clicked ? "after a click: \"" : "\"") + typed + "\"");
+            windows.shown.clear();
+            SaveDialogModel dialog = save_dialog();
+            if (file_clicked) dialog.click_file1(0);
+            dialog.change_text1(typed);
+            dialog.click_salva();
+            EXPECT_FALSE(dialog.unloaded());
+            EXPECT_EQ(windows.shown, (Strings{"idle", "Form10"}));
+        }
+    }
+    fs::current_path(before);
+    EXPECT_FALSE(fs::exists(docs / ".txt"));
+    EXPECT_FALSE(fs::exists(docs / "sub" / ".txt"));
+}
+
+TEST_F(Dialogs, AFileTheUserMayNotWriteIsRefusedWithTheErrorWindow) {
+    files.adjust_inspection = [](vantile::notes::ExistingFile& file) {
+        file.user_may_write = false;
+    };
+    windows.answer = true;
+    notes.change_note("new", {});
+    SaveDialogModel dialog = save_dialog();
+    dialog.click_file1(row_of(dialog.lists().file_names(), "existing.txt"));
+    dialog.click_salva();
+    EXPECT_FALSE(dialog.unloaded());
+    EXPECT_EQ(windows.shown.back(), "Form10");
+    EXPECT_EQ(contents_of(docs / "existing.txt"), "old contents\n");
+}
+
+TEST_F(Dialogs, SavingOverAHardLinkedFileShowsTheNewTextUnderBothNames) {
+    fs::create_hard_link(docs / "existing.txt", docs / "sub" / "same.txt");
+    windows.answer = true;
+    notes.change_note("new", {});
+    SaveDialogModel dialog = save_dialog();
+    dialog.click_file1(row_of(dialog.lists().file_names(), "existing.txt"));
+    dialog.click_salva();
+    EXPECT_TRUE(dialog.unloaded());
+    EXPECT_EQ(contents_of(docs / "existing.txt"), "new\n");
+    EXPECT_EQ(contents_of(docs / "sub" / "same.txt"), "new\n");
+    EXPECT_EQ(fs::hard_link_count(docs / "existing.txt"), 2u);
 }
 
 TEST_F(Dialogs, SavingOverADirectoryNamedLikeTheFileShowsTheErrorWindow) {
@@ -329,8 +376,59 @@ TEST_F(Dialogs, AnUnreadableDriveGivesTheDriveMessageOfTheLanguage) {
         dialog.change_drive1(1);
         EXPECT_EQ(windows.shown, shown);
         EXPECT_EQ(dialog.lists().directory(), docs.string());
+        EXPECT_EQ(dialog.lists().drive_row(), 0) << "the drive list shows a drive not listed";
         dialog.change_drive1(0);
         EXPECT_EQ(dialog.lists().directory(), "/");
+    }
+}
+
+TEST_F(Dialogs, TheDriveListShowsTheDriveOfTheDirectoryListed) {
+    const std::string stick = (docs / "sub").string();
+    files.volume_list = {
+        {{"/", ""}, {stick, "STICK"}, {(directory.path() / "floppy").string(), "A"}}};
+    OpenDialogModel dialog = open_dialog();
+    const auto row_named = [&](const std::string& name) {
+        for (std::size_t i = 0; i < dialog.lists().directory_rows().size(); ++i) {
+            if (dialog.lists().directory_rows()[i].name == name) return static_cast<int>(i);
+        }
+        return -1;
+    };
+    EXPECT_EQ(dialog.lists().drive_row(), 0);
+    dialog.change_dir1(row_named("sub"));
+    EXPECT_EQ(dialog.lists().directory(), stick);
+    EXPECT_EQ(dialog.lists().drive_row(), 1);
+    dialog.change_drive1(2);
+    EXPECT_EQ(dialog.lists().directory(), stick);
+    EXPECT_EQ(dialog.lists().drive_row(), 1);
+    dialog.change_dir1(row_named("docs"));
+    EXPECT_EQ(dialog.lists().drive_row(), 0);
+}
+
+TEST_F(Dialogs, AFolderThatCannotBeOpenedSaysSoInTheLanguageAndNamesIt) {
+    const std::pair<const char*, const char*> kCases[] = {
+        {"it", "Impossibile aprire la cartella"},
+        {"en", "Cannot open the folder"},
+        {"de", "Der Ordner kann nicht geöffnet werden"},
+        {"xx", "Impossibile aprire la cartella"},
+    };
+    const fs::path gone = docs / "gone";
+    for (const auto& [language, text] : kCases) {
+        SCOPED_TRACE(language);
+        program.lingua = language;
+        fs::create_directory(gone);
+        OpenDialogModel dialog = open_dialog();
+        int row = -1;
+        for (std::size_t i = 0; i < dialog.lists().directory_rows().size(); ++i) {
+            if (dialog.lists().directory_rows()[i].name == "gone") row = static_cast<int>(i);
+        }
+        ASSERT_GE(row, 0);
+        // Permission bits do not stop root from listing a folder; one that vanished stops anyone.
+        fs::remove(gone);
+        windows.shown.clear();
+        dialog.change_dir1(row);
+        EXPECT_EQ(windows.shown, Strings{"message: " + std::string(text) + "\r\n" + gone.string()});
+        EXPECT_EQ(dialog.lists().directory(), docs.string());
+        EXPECT_EQ(dialog.lists().file_names(), (Strings{"existing.txt", "fields.txt"}));
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,15 +12,17 @@
 
 namespace vantile::test_support {
 
-// The disk as the program sees it, with two things a test can change: the volume list and one
-// step that fails (by its method name, e.g. "replace" or "read") as a full disk, a lost
-// permission or a vanished directory would make it fail.
+// The disk as the program sees it, with what a test can change: the volume list, the steps that
+// fail (by their method names, e.g. "replace" or "read") as a full disk, a lost permission or a
+// vanished directory would make them fail, and what `inspect` reports about a file.
 class ScriptedFiles : public notes::NoteFiles {
   public:
     std::optional<std::vector<notes::Volume>> volume_list;
     std::string current;             // the program's current directory; empty: the real one
-    std::string failing;             // the step that throws FileError
+    std::set<std::string> failing;   // the steps that throw FileError
     std::vector<std::string> steps;  // the save steps run, in order
+    // Changes what `inspect` reports about an existing file, for the standings root cannot have.
+    std::function<void(notes::ExistingFile&)> adjust_inspection;
 
     std::vector<notes::Volume> volumes() override {
         return volume_list ? *volume_list : disk_.volumes();
@@ -38,6 +42,12 @@ class ScriptedFiles : public notes::NoteFiles {
         step("resolve");
         return disk_.resolve(path);
     }
+    std::optional<notes::ExistingFile> inspect(const std::string& target) override {
+        step("inspect");
+        std::optional<notes::ExistingFile> file = disk_.inspect(target);
+        if (file && adjust_inspection) adjust_inspection(*file);
+        return file;
+    }
     std::string write_temporary(const std::string& target, std::string_view bytes) override {
         step("write_temporary");
         return disk_.write_temporary(target, bytes);
@@ -47,11 +57,27 @@ class ScriptedFiles : public notes::NoteFiles {
         disk_.replace(from, to);
     }
     void remove(const std::string& path) noexcept override { disk_.remove(path); }
+    // A failing write in place fails half-way, as a full disk does: the file then holds the first
+    // half of the new bytes.
+    void write_in_place(const std::string& target, std::string_view bytes) override {
+        steps.emplace_back("write_in_place");
+        if (failing.contains("write_in_place")) {
+            disk_.write_in_place(target, bytes.substr(0, bytes.size() / 2));
+            throw notes::FileError("injected failure of write_in_place");
+        }
+        disk_.write_in_place(target, bytes);
+    }
+    void restore(const std::string& target, std::string_view old_bytes) override {
+        step("restore");
+        disk_.restore(target, old_bytes);
+    }
 
   private:
     void step(const char* name) {
         steps.emplace_back(name);
-        if (failing == name) throw notes::FileError(std::string("injected failure of ") + name);
+        if (failing.contains(name)) {
+            throw notes::FileError(std::string("injected failure of ") + name);
+        }
     }
 
     platform::DiskNoteFiles disk_;
