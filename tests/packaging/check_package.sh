@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks what a desktop package needs: the menu entry and the AppStream metadata validate, the
 # install tree has every file in its place, and the Debian package built by CPack unpacks into
-# a scratch root from which vantile-cli runs.
+# a scratch root from which vantile-cli runs, and lintian finds no error and no warning in it.
 # Usage: check_package.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 source_dir=$1
@@ -11,17 +11,18 @@ trap 'rm -rf "$scratch"' EXIT
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-desktop-file-validate "$source_dir/packaging/org.vantile.Vantile.desktop" ||
+desktop-file-validate "$source_dir/packaging/org.vantile.vantile.desktop" ||
     fail "desktop entry does not validate"
-appstreamcli validate --no-net --pedantic "$source_dir/packaging/org.vantile.Vantile.metainfo.xml" ||
+appstreamcli validate --no-net --pedantic "$source_dir/packaging/org.vantile.vantile.metainfo.xml" ||
     fail "AppStream metadata does not validate"
 
 cmake --install "$build_dir" --prefix "$scratch/tree" >/dev/null
 for file in bin/vantile bin/vantile-cli \
-    share/applications/org.vantile.Vantile.desktop \
-    share/icons/hicolor/scalable/apps/org.vantile.Vantile.svg \
-    share/metainfo/org.vantile.Vantile.metainfo.xml \
-    share/man/man1/vantile.1 share/man/man1/vantile-cli.1 \
+    share/applications/org.vantile.vantile.desktop \
+    share/icons/hicolor/scalable/apps/org.vantile.vantile.svg \
+    share/metainfo/org.vantile.vantile.metainfo.xml \
+    share/man/man1/vantile.1.gz share/man/man1/vantile-cli.1.gz \
+    share/doc/vantile/copyright share/doc/vantile/changelog.gz \
     share/vantile/vantile.html share/vantile/vant_en.html \
     share/vantile/sounds/tasto.wav share/vantile/sounds/yes.wav share/vantile/sounds/ahi.wav; do
     [[ -e $scratch/tree/$file ]] || fail "install tree lacks $file"
@@ -44,6 +45,10 @@ wait "$program" 2>/dev/null || true
 
 (cd "$build_dir" && cpack -G DEB -B "$scratch/package" >/dev/null) || fail "cpack -G DEB failed"
 package=$(ls "$scratch"/package/vantile_*.deb)
+# Nothing above lintian's informational level; what remains informational is overridden with a
+# reason in packaging/lintian-overrides or fixed.
+lintian_report=$(lintian --fail-on error,warning "$package" 2>&1) ||
+    fail "lintian: $lintian_report"
 depends=$(dpkg-deb -f "$package" Depends)
 [[ $depends == *libqt6widgets6* ]] || fail "Depends lacks the Qt 6 widgets library: $depends"
 dpkg-deb -x "$package" "$scratch/root"
