@@ -97,8 +97,8 @@ QRect pixels(int left, int top, int width, int height) {
             twips_to_pixels(height)};
 }
 
-// The twips of the category buttons per language (Option3(3) width; Option3(4) to (7) left and width). Italian sets
-// no width of its own for Option3(3): the window layout's 1650 comes back.
+// The twips of the category buttons per language (Option3(3) width; Option3(4) to (7) left and
+// width). Italian sets no width of its own for Option3(3): the window layout's 1650 comes back.
 struct ButtonLayout {
     int option3_width;
     int option4_to_7_left;
