@@ -83,31 +83,27 @@ const quantities::Category& category_of_pair(std::string_view from, std::string_
 
 // Whole numbers between the number systems, with the converter's limits. As in the window, a
 // decimal value is copied unchanged to a decimal target, and digits are copied as they are to
-// a target of their own system.
+// a target of their own system. Unlike the window, a value below 1 is refused.
 std::string convert_number_system(std::string_view value, std::string_view from,
                                   std::string_view to, const Output& output) {
     using numbers::NumberSystem;
-    const auto source = numbers::number_system_of(from);
-    const auto target = numbers::number_system_of(to);
-    if (*source == *target) {
-        return *source == NumberSystem::decimal ? render(parse_number_argument(value), output)
-                                                : std::string(value);
+    using Outcome = numbers::NumberConversion::Outcome;
+    const auto source = *numbers::number_system_of(from);
+    const auto target = *numbers::number_system_of(to);
+    const double decimal = source == NumberSystem::decimal ? parse_number_argument(value) : 0;
+    const auto result = numbers::convert_number(decimal, value, source, target);
+    switch (result.outcome) {
+        case Outcome::value:
+            return render(result.value, output);
+        case Outcome::too_large:
+            throw UsageError("value too large");
+        case Outcome::digits:
+            if (source == target || !result.digits.empty()) return result.digits;
+            break;
+        case Outcome::no_number:
+            break;
     }
-    const double v = *source == NumberSystem::decimal       ? parse_number_argument(value)
-                     : *source == NumberSystem::hexadecimal ? numbers::read_in_base(value, 16)
-                                                            : numbers::read_in_base(value, 2);
-    // A decimal value is too large for hexadecimal before its fraction is dropped.
-    if (*target != NumberSystem::binary && v > numbers::kLargestValue) {
-        throw UsageError("value too large");
-    }
-    if (!(v >= 1)) throw UsageError("no positive whole number in " + printable_quote(value));
-    if (*target == NumberSystem::decimal) return render(v, output);
-    const bool binary_target = *target == NumberSystem::binary;
-    const std::size_t longest = *source == NumberSystem::hexadecimal ? 33 : 32;
-    numbers::DigitTable digits{};
-    const auto text = numbers::write_in_base(v, binary_target ? 2 : 16, digits);
-    if (!text || (binary_target && text->size() > longest)) throw UsageError("value too large");
-    return *text;
+    throw UsageError("no positive whole number in " + printable_quote(value));
 }
 
 std::string convert_one(const quantities::Category& category, std::string_view value,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -37,7 +36,6 @@ class ConverterModel {
   public:
     static constexpr int kKeypadKeys = 17;
     static constexpr int kCommaKey = 10;
-    static constexpr int kDigitTableSize = 101;
 
     ConverterModel(ProgramState& program, platform::Clipboard& clipboard, platform::Sound& sound,
                    platform::Launcher& launcher, runtime::Separators separators);
@@ -129,7 +127,6 @@ class ConverterModel {
     bool attesa_dec() const { return attesa_dec_ != 0; }
     const std::string& testo_invito() const { return testo_invito_; }
     const std::string& testo_eccesso() const { return testo_eccesso_; }
-    const std::array<std::int16_t, kDigitTableSize>& digit_table() const { return digits_; }
     const std::string& num_da() const { return control("num_da").text; }
     const std::string& num_a() const { return control("Num_a").text; }
 
@@ -200,7 +197,6 @@ class ConverterModel {
     std::optional<ShownKeys> shown_keys_;
     std::uint64_t display_writes_ = 0;
     std::int16_t attesa_dec_ = 0;
-    std::array<std::int16_t, kDigitTableSize> digits_{};
     std::string testo_invito_;
     std::string testo_eccesso_;
     std::int16_t compatto_ = 0;

@@ -12,22 +12,40 @@
 
 using vantile::fuzz::require;
 
-// A pasted text in the number-systems category: read in base 16 and 2, written back through a
-// digit table of its own allocation (so that a write past its end is caught), and pasted into
-// the converter window with every pair of systems, followed by a compute cycle.
+// A pasted text in the number-systems category: read in base 16 and 2, written back, converted
+// between every pair of systems, and pasted into the converter window with every pair of
+// systems, followed by a compute cycle.
 namespace {
 
-using vantile::numbers::DigitTable;
+using vantile::numbers::NumberSystem;
 
 // Whole numbers that a double holds exactly are written and read back unchanged.
 void check_round_trip(double value, int base) {
-    auto digits = std::make_unique<DigitTable>();
-    const auto written = vantile::numbers::write_in_base(value, base, *digits);
+    const auto written = vantile::numbers::write_in_base(value, base);
     if (!written) return;
     const double whole = std::floor(value);
     if (whole >= 1 && whole < 9007199254740992.0) {
         require(vantile::numbers::read_in_base(*written, base) == whole,
                 "vantile::numbers::read_in_base(*written, base) == whole");
+    }
+}
+
+// A binary result never has more than 33 digits, and one between two systems reads back as
+// the whole part of the value converted.
+void check_conversions(const std::string& text, double decimal) {
+    using Outcome = vantile::numbers::NumberConversion::Outcome;
+    for (const auto from :
+         {NumberSystem::decimal, NumberSystem::hexadecimal, NumberSystem::binary}) {
+        for (const auto to :
+             {NumberSystem::decimal, NumberSystem::hexadecimal, NumberSystem::binary}) {
+            const auto result = vantile::numbers::convert_number(decimal, text, from, to);
+            if (from == to || result.outcome != Outcome::digits) continue;
+            const int base = to == NumberSystem::hexadecimal ? 16 : 2;
+            require(to == NumberSystem::hexadecimal || result.digits.size() <= 33,
+                    "a binary result has at most 33 digits");
+            require(vantile::numbers::read_in_base(result.digits, base) == std::floor(result.value),
+                    "read_in_base(result.digits, base) == floor(result.value)");
+        }
     }
 }
 
@@ -70,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const double value = vantile::numbers::read_in_base(text, base);
         require(!std::isnan(value) && value >= 0, "!std::isnan(value) && value >= 0");
         check_round_trip(value, base);
+        check_conversions(text, value);
     }
     paste_into_window(text, source, target, keys);
     return 0;

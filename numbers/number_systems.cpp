@@ -2,10 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "quantities/catalogue.h"
 
 namespace vantile::numbers {
+
+namespace {
+
+constexpr std::size_t kLongestBinaryFromDecimal = 32;
+constexpr std::size_t kLongestBinaryFromHexadecimal = 33;
+
+int base_of(NumberSystem system) {
+    return system == NumberSystem::hexadecimal ? 16 : 2;
+}
+
+NumberConversion outcome(NumberConversion::Outcome kind, double value) {
+    return {kind, std::string(), value};
+}
+
+}  // namespace
 
 std::optional<NumberSystem> number_system_of(std::string_view name) {
     const auto position = quantities::category(quantities::kNumberSystems).find(name);
@@ -33,7 +49,7 @@ double read_in_base(std::string_view text, int base) {
     return value;
 }
 
-std::optional<std::string> write_in_base(double a, int base, DigitTable& digits) {
+std::optional<std::string> write_in_base(double a, int base) {
     if (!(a >= 1)) return std::string();
     if (!std::isfinite(a)) return std::nullopt;
     const double b = base;
@@ -41,18 +57,38 @@ std::optional<std::string> write_in_base(double a, int base, DigitTable& digits)
     // Correct a logarithm that lands one below or above an exact power of the base.
     while (std::pow(b, n + 1) <= a) ++n;
     while (n > 0 && std::pow(b, n) > a) --n;
-    if (n >= static_cast<long>(digits.size())) return std::nullopt;
+    if (n >= static_cast<long>(kMostDigits)) return std::nullopt;
 
     static constexpr char kDigitCharacters[] = "0123456789ABCDEF";
     std::string text;
     for (long i = n; i >= 0; --i) {
         const double power = std::pow(b, i);
-        const auto digit = static_cast<std::int16_t>(std::min(std::floor(a / power), b - 1));
-        digits[i] = digit;
+        const auto digit = static_cast<int>(std::min(std::floor(a / power), b - 1));
         a -= digit * power;
         text += kDigitCharacters[digit];
     }
     return text;
+}
+
+NumberConversion convert_number(double decimal, std::string_view digits, NumberSystem from,
+                                NumberSystem to) {
+    using Outcome = NumberConversion::Outcome;
+    if (from == to) {
+        if (from == NumberSystem::decimal) return outcome(Outcome::value, decimal);
+        return {Outcome::digits, std::string(digits), 0};
+    }
+    const double v = from == NumberSystem::decimal ? decimal : read_in_base(digits, base_of(from));
+    // A decimal value is too large for hexadecimal before its fraction is dropped.
+    if (to != NumberSystem::binary && v > kLargestValue) return outcome(Outcome::too_large, v);
+    if (v <= 0) return outcome(Outcome::no_number, v);
+    if (to == NumberSystem::decimal) return outcome(Outcome::value, v);
+
+    auto text = write_in_base(v, base_of(to));
+    const std::size_t longest = to == NumberSystem::hexadecimal     ? kMostDigits
+                                : from == NumberSystem::hexadecimal ? kLongestBinaryFromHexadecimal
+                                                                    : kLongestBinaryFromDecimal;
+    if (!text || text->size() > longest) return outcome(Outcome::too_large, v);
+    return {Outcome::digits, std::move(*text), v};
 }
 
 }  // namespace vantile::numbers

@@ -72,6 +72,8 @@ TEST(WriteInBase, WholePartInTheDigitsOfTheBase) {
     } cases[] = {
         {255, 16, "FF"},
         {255, 2, "11111111"},
+        {10, 2, "1010"},
+        {0x1F3, 16, "1F3"},
         {10.7, 16, "A"},
         {1, 2, "1"},
         {1, 16, "1"},
@@ -85,59 +87,37 @@ TEST(WriteInBase, WholePartInTheDigitsOfTheBase) {
         {-3, 2, ""},
     };
     for (const auto& c : cases) {
-        DigitTable digits{};
-        EXPECT_EQ(write_in_base(c.value, c.base, digits), c.text) << c.value << " base " << c.base;
+        EXPECT_EQ(write_in_base(c.value, c.base), c.text) << c.value << " base " << c.base;
     }
 }
 
 // Exact powers of the base must not lose or gain a digit to the logarithm.
 TEST(WriteInBase, ExactPowersOfTheBase) {
     for (int exponent = 0; exponent <= 100; ++exponent) {
-        DigitTable digits{};
-        EXPECT_EQ(write_in_base(std::ldexp(1.0, exponent), 2, digits),
-                  "1" + std::string(exponent, '0'))
+        EXPECT_EQ(write_in_base(std::ldexp(1.0, exponent), 2), "1" + std::string(exponent, '0'))
             << "2^" << exponent;
         if (exponent % 4 == 0) {
-            EXPECT_EQ(write_in_base(std::ldexp(1.0, exponent), 16, digits),
+            EXPECT_EQ(write_in_base(std::ldexp(1.0, exponent), 16),
                       "1" + std::string(exponent / 4, '0'))
                 << "16^" << exponent / 4;
         }
         if (exponent >= 1) {
             EXPECT_EQ(
-                write_in_base(std::pow(2.0, exponent) - 1, 2, digits),
+                write_in_base(std::pow(2.0, exponent) - 1, 2),
                 exponent <= 53 ? std::string(exponent, '1') : "1" + std::string(exponent, '0'))
                 << "2^" << exponent << " - 1";
         }
     }
 }
 
-TEST(WriteInBase, FillsTheDigitTableFromPositionZero) {
-    DigitTable digits{};
-    digits[10] = 7;
-    ASSERT_EQ(write_in_base(10, 2, digits), "1010");
-    EXPECT_EQ(digits[0], 0);
-    EXPECT_EQ(digits[1], 1);
-    EXPECT_EQ(digits[2], 0);
-    EXPECT_EQ(digits[3], 1);
-    EXPECT_EQ(digits[10], 7);  // positions above the highest digit are left alone
-    ASSERT_EQ(write_in_base(0x1F3, 16, digits), "1F3");
-    EXPECT_EQ(digits[2], 1);
-    EXPECT_EQ(digits[1], 15);
-    EXPECT_EQ(digits[0], 3);
-}
-
-TEST(WriteInBase, ValuesBeyondTheDigitTableGiveNothingAndLeaveIt) {
-    DigitTable digits{};
-    ASSERT_EQ(write_in_base(5, 2, digits), "101");
-    const DigitTable before = digits;
+TEST(WriteInBase, ValuesBeyondTheMostDigitsGiveNothing) {
     for (const double value :
          {std::ldexp(1.0, 101), std::ldexp(1.0, 404), 1e300, std::numeric_limits<double>::max(),
           std::numeric_limits<double>::infinity()}) {
-        EXPECT_EQ(write_in_base(value, 2, digits), std::nullopt) << value;
-        EXPECT_EQ(digits, before) << value;
+        EXPECT_EQ(write_in_base(value, 2), std::nullopt) << value;
     }
-    EXPECT_NE(write_in_base(std::ldexp(1.0, 101) - std::ldexp(1.0, 49), 2, digits), std::nullopt);
-    EXPECT_EQ(write_in_base(std::ldexp(1.0, 404), 16, digits), std::nullopt);
+    EXPECT_NE(write_in_base(std::ldexp(1.0, 101) - std::ldexp(1.0, 49), 2), std::nullopt);
+    EXPECT_EQ(write_in_base(std::ldexp(1.0, 404), 16), std::nullopt);
 }
 
 }  // namespace
