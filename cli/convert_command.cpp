@@ -20,6 +20,7 @@
 #include "numbers/number_systems.h"
 #include "quantities/quantity.h"
 #include "runtime/general_number_text.h"
+#include "runtime/shortest_text.h"
 
 namespace vantile::cli {
 namespace {
@@ -30,15 +31,9 @@ struct Output {
     runtime::Separators separators;
 };
 
-std::string shortest_round_trip(double value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
 std::string render(double value, const Output& output) {
     if (!std::isfinite(value)) throw UsageError("result too large for a double");
-    if (output.repr) return shortest_round_trip(value);
+    if (output.repr) return runtime::shortest_round_trip(value);
     if (output.decimals) return *core::display_text(value, *output.decimals, output.separators);
     std::string text = runtime::general_number_text(value);
     if (!text.empty() && text.front() == ' ') text.erase(0, 1);

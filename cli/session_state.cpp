@@ -1,22 +1,10 @@
 #include "cli/session_state.h"
 
-#include <charconv>
-
 #include "cli/json_writer.h"
 #include "core/control_names.h"
+#include "runtime/shortest_text.h"
 
 namespace vantile::cli {
-namespace {
-
-// The shortest text that reads back as the same double ("0.01", "500", "-40").
-std::string round_trip(double value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
-}  // namespace
-
 std::string session_state_json(const core::ConverterModel& model,
                                const std::optional<std::string>& clipboard,
                                const std::vector<std::string>& sounds) {
@@ -32,8 +20,8 @@ std::string session_state_json(const core::ConverterModel& model,
     field("Mis1", json_string(model.mis1().text));
     field("Mis2", json_string(model.mis2().text));
     field("cifre", json_string(model.cifre()));
-    field("valore_da", json_string(round_trip(model.valore_da())));
-    field("valore_a", json_string(round_trip(model.valore_a())));
+    field("valore_da", json_string(runtime::shortest_round_trip(model.valore_da())));
+    field("valore_a", json_string(runtime::shortest_round_trip(model.valore_a())));
     field("num_decimali", std::to_string(model.num_decimali()));
     field("category", std::to_string(model.category_number()));
     field("suono_modo", std::to_string(model.program().suono_modo));

@@ -154,9 +154,12 @@ class ConverterModel {
     void clear_input_and_result();
 
     // Display formatting.
+    // The input display after a compute or a change of decimals; empties the entry buffer.
     void formatta_mis();
+    // The input display while a value is keyed, with its decimals exactly as typed.
     void formatta1_mis();
     void show_keys(std::string prefix, std::size_t from);
+    // The result display, with the chosen decimals or in scientific notation.
     void formatta2_mis();
     std::string display_text(double value) const;
     bool take_decimals_key(int index);
