@@ -17,6 +17,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
 cp "$program" "$work/"
+# A suppressions file of the sanitizers lies in the checkout, which the unprivileged user may not
+# be able to read (a checkout under /root): it is copied beside the program.
+if [[ ${LSAN_OPTIONS:-} =~ suppressions=([^:]+) ]]; then
+    cp "${BASH_REMATCH[1]}" "$work/lsan-suppressions.txt"
+    export LSAN_OPTIONS=${LSAN_OPTIONS/"${BASH_REMATCH[1]}"/$work/lsan-suppressions.txt}
+fi
 mkdir -m 777 "$work/shared"
 install -m 666 /dev/null "$work/shared/root_owned.txt"
 output=$(cd "$work" && HOME=$work TMPDIR=/tmp VANTILE_ROOT_OWNED_FILE=$work/shared/root_owned.txt \
