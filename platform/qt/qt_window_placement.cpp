@@ -24,7 +24,11 @@ void QtWindowPlacement::place(std::string_view name, bool topmost) {
     if (window == nullptr) return;
     const bool was_active = window->isActiveWindow();
     place_window(window, topmost, QRect(window->pos(), window->size()));
-    if (was_active) window->activateWindow();
+    // Only a window that lost the activation asks for it again: a change of band makes a new
+    // native window, which is not active. The notes and about windows place themselves on each
+    // activation; when an active window asked again, two such windows took the activation from
+    // each other for ever.
+    if (was_active && !window->isActiveWindow()) window->activateWindow();
 }
 
 }  // namespace vantile::platform
