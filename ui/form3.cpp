@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
+#include "ui/paste_safe_text_edit.h"
 #include "ui/twips.h"
 #include "ui/twips_rect.h"
 #include "ui/utf8_positions.h"
@@ -25,7 +26,7 @@ Form3::Form3(notes::NotesModel& model, QWidget* parent) : QMainWindow(parent), m
                                      static_cast<qsizetype>(notes::NotesModel::kCaption.size())));
     setCentralWidget(new QWidget(this));
 
-    note_ = new QPlainTextEdit(centralWidget());
+    note_ = new PasteSafeTextEdit(centralWidget());
     note_->setObjectName(QStringLiteral("Note"));
     note_->setFrameShape(QFrame::NoFrame);
     note_->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -7,6 +7,7 @@
 
 #include "platform/qt/window_placement.h"
 #include "ui/accessibility.h"
+#include "ui/paste_safe_text_edit.h"
 #include "ui/twips_rect.h"
 
 namespace vantile::ui {
@@ -26,7 +27,7 @@ QString shown_text(const std::string& text) {
 }
 
 QPlainTextEdit* create_key_list(QWidget* parent, const char* name) {
-    auto* text = new QPlainTextEdit(parent);
+    auto* text = new PasteSafeTextEdit(parent);
     text->setObjectName(QString::fromLatin1(name));
     text->setReadOnly(true);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -5,5 +5,6 @@
 int run_form28_tests(int argc, char** argv);
 int run_languages_tests(int argc, char** argv);
 int run_notes_windows_tests(int argc, char** argv);
+int run_paste_guard_tests(int argc, char** argv);
 int run_qt_ports_tests(int argc, char** argv);
 int run_tool_windows_tests(int argc, char** argv);

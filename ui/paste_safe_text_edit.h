@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+class QMimeData;
+
+namespace vantile::ui {
+
+// A plain text area whose paste ignores a source that carries no text. With no program owning
+// the clipboard (or the primary selection), Qt hands Shift+Insert, Ctrl+V, a middle click or a
+// drop an empty source, and the Qt 6.4 text control reads the first of its formats without
+// looking whether there is one, which crashes the program. Every multi-line text box of the
+// program is one of these.
+class PasteSafeTextEdit : public QPlainTextEdit {
+  public:
+    explicit PasteSafeTextEdit(QWidget* parent = nullptr);
+
+  protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+};
+
+}  // namespace vantile::ui
