@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Random-input storm on the real desktop program. Starts the program on a virtual X server of its
-# own with a window manager and, for SECONDS seconds, sends it about 9 events a second: keys,
+# own with a window manager and, for SECONDS seconds, sends it up to 9 events a second: keys,
 # clicks, menu openings (the notes window's too), unit choices, resizes and moves, with the
 # clipboard now owned by another program and now owned by nobody. Events go only to the
 # program's own windows. The sequence of choices follows from SEED alone.
@@ -38,6 +38,8 @@ done
 # 4,000 events. Under AddressSanitizer the memory is its quarantine's, so the bound is not
 # checked there.
 readonly rss_growth_limit_kib=$((24 * 1024))
+# Each event asks the X server for the program's windows first; on a two-core machine that
+# leaves room for about 7 events a second.
 readonly events_per_second=9
 readonly screen_width=1024 screen_height=768
 
