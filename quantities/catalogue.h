@@ -12,10 +12,23 @@
 
 namespace vantile::quantities {
 
+// A unit's physical definition: a value v of the unit is (v + offset) * scale in the unit of its
+// category (metre, square metre, cubic metre, litre, gram, metre per second, kelvin, joule, watt
+// or pascal). The tables keep their own factors; this is the definition they round.
+struct PhysicalValue {
+    double scale = 0;
+    double offset = 0;
+    std::string_view source;  // where the value comes from, in one line
+};
+
 // A unit's names in Italian, English and German. The unit is recognised by any of them,
 // whatever the interface language.
 struct Unit {
     std::array<std::string_view, 3> names;
+    // Other names people type for it, separated by "|": symbols, abbreviations, spellings. A
+    // name followed by "=" and a number is that many of the unit, such as "kW=1e3" for watt.
+    std::string_view symbols = {};
+    PhysicalValue physical = {};  // none (scale 0) for the number systems
 
     std::string_view name(i18n::Language language) const { return names[i18n::index_of(language)]; }
 };

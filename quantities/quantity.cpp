@@ -41,6 +41,21 @@ std::optional<double> convert(const Category& category, std::string_view from, s
     return compiled_table(category).convert(*source, *target, value);
 }
 
+std::optional<double> convert_at(const Category& category, std::size_t from, std::size_t to,
+                                 double value) {
+    if (category.table == nullptr) return std::nullopt;
+    return compiled_table(category).convert(from, to, value);
+}
+
+std::optional<double> convert_physically(const Category& category, std::size_t from, std::size_t to,
+                                         double value) {
+    if (category.table == nullptr) return std::nullopt;
+    const PhysicalValue& source = category.units[from].physical;
+    const PhysicalValue& target = category.units[to].physical;
+    if (from == to) return value;
+    return (value + source.offset) * source.scale / target.scale - target.offset;
+}
+
 namespace {
 std::optional<double> convert_in(int number, std::string_view from, std::string_view to,
                                  double value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -14,6 +15,16 @@ namespace vantile::quantities {
 // throws std::invalid_argument.
 std::optional<double> convert(const Category& category, std::string_view from, std::string_view to,
                               double value);
+
+// The same conversion with the units given by their table positions, which must be below the
+// category's unit count.
+std::optional<double> convert_at(const Category& category, std::size_t from, std::size_t to,
+                                 double value);
+
+// The value converted through the two units' physical definitions instead of the table: no
+// rounded factor, only the arithmetic of their definitions. Nothing for the number systems.
+std::optional<double> convert_physically(const Category& category, std::size_t from, std::size_t to,
+                                         double value);
 
 // The routines of the eleven physical categories by their own names.
 std::optional<double> lunghezza(std::string_view from, std::string_view to, double value);

@@ -1,8 +1,11 @@
 #include "quantities/categories/categories.h"
+#include "quantities/categories/physical_definitions.h"
 #include "quantities/categories/unit_entry.h"
 
 namespace vantile::quantities {
 namespace {
+
+using namespace physical;
 
 // The dry capacity units, in table order.
 enum Id : std::uint8_t {
@@ -30,6 +33,8 @@ enum Id : std::uint8_t {
 constexpr UnitEntry<Id, hectoliter + 1> kUnits[] = {
     {.id = english_gill,
      .names = {"Gill (inglese)", "Gill (english)", "Gill (englisch)"},
+     .symbols = "imp gill|UK gill",
+     .physical = {.scale = kImperialGallon / 32, .source = "a 32nd of the imperial gallon"},
      .to = {{english_gill, kSameValue},
             {english_pint, "1 / 4"},
             {english_quart, "1 / 8"},
@@ -46,6 +51,8 @@ constexpr UnitEntry<Id, hectoliter + 1> kUnits[] = {
             {hectoliter, "0.0014205"}}},
     {.id = english_pint,
      .names = {"Pinta (inglese)", "Pint (english)", "Pint (englisch)"},
+     .symbols = "imp pt|UK pt|imp pint|UK pint",
+     .physical = {.scale = kImperialGallon / 8, .source = "an 8th of the imperial gallon"},
      .to = {{english_gill, "4"},
             {english_pint, kSameValue},
             {english_quart, "1 / 2"},
@@ -62,6 +69,8 @@ constexpr UnitEntry<Id, hectoliter + 1> kUnits[] = {
             {hectoliter, "0.0056823"}}},
     {.id = english_quart,
      .names = {"Quarto (inglese)", "Quart (english)", "Quart (englisch)"},
+     .symbols = "imp qt|UK qt|imp quart|UK quart",
+     .physical = {.scale = kImperialGallon / 4, .source = "a quarter of the imperial gallon"},
      .to = {{english_gill, "8"},
             {english_pint, "2"},
             {english_quart, kSameValue},
@@ -79,6 +88,9 @@ constexpr UnitEntry<Id, hectoliter + 1> kUnits[] = {
     {.id = imperial_gallon,
      .names = {"Gallone (Imperial gallon)", "Gallon (Imperial gallon)",
                "englisch Gallon (Imperial Gallon)"},
+     .symbols = "imp gal|UK gal|imperial gallon",
+     .physical = {.scale = kImperialGallon,
+                  .source = "UK Weights and Measures Act 1985: 4.54609 litres"},
      .to = {{english_gill, "32"},
             {english_pint, "8"},
             {english_quart, "4"},
@@ -95,6 +107,8 @@ constexpr UnitEntry<Id, hectoliter + 1> kUnits[] = {
             {hectoliter, "0.04545963"}}},
     {.id = english_peck,
      .names = {"Peck (inglese)", "Peck (english)", "Peck (english)"},
+     .symbols = "imp pk|UK pk|UK peck",
+     .physical = {.scale = 2 * kImperialGallon, .source = "2 imperial gallons"},
      .to = {{english_gill, "64"},
             {english_pint, "16"},
             {english_quart, "8"},
@@ -111,6 +125,8 @@ constexpr UnitEntry<Id, hectoliter + 1> kUnits[] = {
             {hectoliter, "0.090917"}}},
     {.id = english_bushel,
      .names = {"Staio (Bushel inglese)", "Bushel (english)", "Bushel (englisch)"},
+     .symbols = "imp bu|UK bu|UK bushel",
+     .physical = {.scale = 8 * kImperialGallon, .source = "8 imperial gallons"},
      .to = {{english_gill, "256"},
             {english_pint, "64"},
             {english_quart, "32"},
@@ -127,6 +143,8 @@ constexpr UnitEntry<Id, hectoliter + 1> kUnits[] = {
             {hectoliter, "0.36366"}}},
     {.id = english_quarter,
      .names = {"Quarter (inglese)", "Quarter (english)", "Quarter (englisch)"},
+     .symbols = "imp qr|UK qr",
+     .physical = {.scale = 64 * kImperialGallon, .source = "8 imperial bushels"},
      .to = {{english_gill, "2048"},
             {english_pint, "512"},
             {english_quart, "256"},
@@ -143,6 +161,8 @@ constexpr UnitEntry<Id, hectoliter + 1> kUnits[] = {
             {hectoliter, "2.90935"}}},
     {.id = last,
      .names = {"Last", "Last", "Last"},
+     .symbols = "lasts",
+     .physical = {.scale = 640 * kImperialGallon, .source = "10 quarters"},
      .to = {{english_gill, "20480"},
             {english_pint, "5120"},
             {english_quart, "2560"},
@@ -159,6 +179,8 @@ constexpr UnitEntry<Id, hectoliter + 1> kUnits[] = {
             {hectoliter, "29.0935"}}},
     {.id = american_pint,
      .names = {"Pinta (americana)", "Pint (american)", "Pint (amerikanisch)"},
+     .symbols = "US dry pt|US dry pint",
+     .physical = {.scale = kUsBushel / 64, .source = "a 64th of the US bushel"},
      .to = {{english_gill, "3.876099965"},
             {english_pint, "3.876099965 / 4"},
             {english_quart, "3.876099965 / 8"},
@@ -175,6 +197,8 @@ constexpr UnitEntry<Id, hectoliter + 1> kUnits[] = {
             {hectoliter, "0.005506"}}},
     {.id = american_quart,
      .names = {"Quarto (americano)", "Quart (american)", "Quart (amerikanisch)"},
+     .symbols = "US dry qt|US dry quart",
+     .physical = {.scale = kUsBushel / 32, .source = "a 32nd of the US bushel"},
      .to = {{english_gill, "7.752199931"},
             {english_pint, "7.752199931 / 4"},
             {english_quart, "7.752199931 / 8"},
@@ -191,6 +215,8 @@ constexpr UnitEntry<Id, hectoliter + 1> kUnits[] = {
             {hectoliter, "0.011012"}}},
     {.id = american_peck,
      .names = {"Peck (americano)", "Peck (american)", "Peck (amerikanisch)"},
+     .symbols = "US pk|US peck",
+     .physical = {.scale = kUsBushel / 4, .source = "a quarter of the US bushel"},
      .to = {{english_gill, "62.01159944"},
             {english_pint, "62.01159944 / 4"},
             {english_quart, "62.01159944 / 8"},
@@ -207,6 +233,8 @@ constexpr UnitEntry<Id, hectoliter + 1> kUnits[] = {
             {hectoliter, "0.088096"}}},
     {.id = american_bushel,
      .names = {"Staio (Bushel americano)", "Bushel (american)", "Bushel (amerikanisch)"},
+     .symbols = "US bu|US bushel",
+     .physical = {.scale = kUsBushel, .source = "the Winchester bushel, 2150.42 cubic inches"},
      .to = {{english_gill, "248.0696938"},
             {english_pint, "248.0696938 / 4"},
             {english_quart, "248.0696938 / 8"},
@@ -223,6 +251,8 @@ constexpr UnitEntry<Id, hectoliter + 1> kUnits[] = {
             {hectoliter, "0.352383"}}},
     {.id = liter,
      .names = {"Litro", "Liter", "Liter"},
+     .symbols = "l|L|litre|litres|liters|litri",
+     .physical = {.scale = 1, .source = "the litre, 1e-3 cubic metre, unit of this category"},
      .to = {{english_gill, "1 / 0.14205"},
             {english_pint, "1 / 0.56823"},
             {english_quart, "1 / 1.13646"},
@@ -239,6 +269,8 @@ constexpr UnitEntry<Id, hectoliter + 1> kUnits[] = {
             {hectoliter, "0.01"}}},
     {.id = hectoliter,
      .names = {"Ettolitro", "Hectoliter", "Hektoliter"},
+     .symbols = "hl|hL|hectolitre|ettolitri",
+     .physical = {.scale = 100, .source = "100 litres"},
      .to = {{english_gill, "1 / 0.0014205"},
             {english_pint, "1 / 0.0056823"},
             {english_quart, "1 / 0.0113646"},

@@ -1,8 +1,11 @@
 #include "quantities/categories/categories.h"
+#include "quantities/categories/physical_definitions.h"
 #include "quantities/categories/unit_entry.h"
 
 namespace vantile::quantities {
 namespace {
+
+using namespace physical;
 
 // The liquid capacity units, in table order.
 enum Id : std::uint8_t {
@@ -29,6 +32,8 @@ enum Id : std::uint8_t {
 constexpr UnitEntry<Id, hectoliter + 1> kUnits[] = {
     {.id = english_gill,
      .names = {"Gill (inglese)", "Gill (english)", "Gill (englisch)"},
+     .symbols = "imp gill|UK gill",
+     .physical = {.scale = kImperialGallon / 32, .source = "a 32nd of the imperial gallon"},
      .to = {{english_gill, kSameValue},
             {english_pint, "1 / 4"},
             {english_quart, "1 / 8"},
@@ -44,6 +49,8 @@ constexpr UnitEntry<Id, hectoliter + 1> kUnits[] = {
             {hectoliter, "0.0014205"}}},
     {.id = english_pint,
      .names = {"Pinta (inglese)", "Pint (english)", "Pint (englisch)"},
+     .symbols = "imp pt|UK pt|imp pint|UK pint",
+     .physical = {.scale = kImperialGallon / 8, .source = "an 8th of the imperial gallon"},
      .to = {{english_gill, "4"},
             {english_pint, kSameValue},
             {english_quart, "1 / 2"},
@@ -59,6 +66,8 @@ constexpr UnitEntry<Id, hectoliter + 1> kUnits[] = {
             {hectoliter, "0.0056823"}}},
     {.id = english_quart,
      .names = {"Quarto (inglese)", "Quart (english)", "Quart (englisch)"},
+     .symbols = "imp qt|UK qt|imp quart|UK quart",
+     .physical = {.scale = kImperialGallon / 4, .source = "a quarter of the imperial gallon"},
      .to = {{english_gill, "8"},
             {english_pint, "2"},
             {english_quart, kSameValue},
@@ -75,6 +84,9 @@ constexpr UnitEntry<Id, hectoliter + 1> kUnits[] = {
     {.id = imperial_gallon,
      .names = {"Gallone inglese (Imperial gallon)", "Gallon (Imperial gallon)",
                "englisch Gallon (Imperial Gallon)"},
+     .symbols = "imp gal|UK gal|imperial gallon",
+     .physical = {.scale = kImperialGallon,
+                  .source = "UK Weights and Measures Act 1985: 4.54609 litres"},
      .to = {{english_gill, "32"},
             {english_pint, "8"},
             {english_quart, "4"},
@@ -90,6 +102,8 @@ constexpr UnitEntry<Id, hectoliter + 1> kUnits[] = {
             {hectoliter, "0.04545963"}}},
     {.id = english_barrel,
      .names = {"Barile (inglese)", "Barrel (english)", "Barrel (englisch)"},
+     .symbols = "imp bbl|UK bbl|imp barrel",
+     .physical = {.scale = 36 * kImperialGallon, .source = "36 imperial gallons"},
      .to = {{english_gill, "1152"},
             {english_pint, "288"},
             {english_quart, "144"},
@@ -105,6 +119,8 @@ constexpr UnitEntry<Id, hectoliter + 1> kUnits[] = {
             {hectoliter, "1.6365"}}},
     {.id = american_gill,
      .names = {"Gill (americano)", "Gill (american)", "Gill (amerikanisch)"},
+     .symbols = "US gill|US gi",
+     .physical = {.scale = kUsGallon / 32, .source = "a 32nd of the US gallon"},
      .to = {{english_gill, "0.83280535"},
             {english_pint, "0.83280535 / 4"},
             {english_quart, "0.83280535 / 8"},
@@ -120,6 +136,8 @@ constexpr UnitEntry<Id, hectoliter + 1> kUnits[] = {
             {hectoliter, "0.001183"}}},
     {.id = american_pint,
      .names = {"Pinta (americana)", "Pint (american)", "Pint (amerikanisch)"},
+     .symbols = "US pt|US pint",
+     .physical = {.scale = kUsGallon / 8, .source = "an 8th of the US gallon"},
      .to = {{english_gill, "0.832761382 * 4"},
             {english_pint, "0.832761382"},
             {english_quart, "0.832761382 / 2"},
@@ -135,6 +153,8 @@ constexpr UnitEntry<Id, hectoliter + 1> kUnits[] = {
             {hectoliter, "0.004732"}}},
     {.id = american_quart,
      .names = {"Quarto (americano)", "Quart (american)", "Quart (amerikanisch)"},
+     .symbols = "US qt|US quart",
+     .physical = {.scale = kUsGallon / 4, .source = "a quarter of the US gallon"},
      .to = {{english_gill, "0.832761382 * 8"},
             {english_pint, "0.832761382 * 2"},
             {english_quart, "0.832761382"},
@@ -150,6 +170,8 @@ constexpr UnitEntry<Id, hectoliter + 1> kUnits[] = {
             {hectoliter, "0.009464"}}},
     {.id = american_gallon,
      .names = {"Gallone (americano)", "Gallon (american)", "Gallon (amerikanisch)"},
+     .symbols = "gal|US gal|US gallon|gallons",
+     .physical = {.scale = kUsGallon, .source = "231 cubic inches; 'gal' alone is this US gallon"},
      .to = {{english_gill, "0.83272857 * 32"},
             {english_pint, "0.83272857 * 8"},
             {english_quart, "0.83272857 * 4"},
@@ -165,6 +187,8 @@ constexpr UnitEntry<Id, hectoliter + 1> kUnits[] = {
             {hectoliter, "0.037853"}}},
     {.id = american_barrel,
      .names = {"Barile (americano)", "Barrel (american)", "Barrel (amerikanisch)"},
+     .symbols = "US bbl|US barrel",
+     .physical = {.scale = 31.5 * kUsGallon, .source = "31.5 US gallons"},
      .to = {{english_gill, "0.832578238 * 1008"},
             {english_pint, "0.83272857 * 252"},
             {english_quart, "0.83272857 * 126"},
@@ -180,6 +204,8 @@ constexpr UnitEntry<Id, hectoliter + 1> kUnits[] = {
             {hectoliter, "1.1922"}}},
     {.id = american_hogshead,
      .names = {"Hogshead (americano)", "Hogshead (american)", "Hogshead (amerikanisch)"},
+     .symbols = "hhd|US hhd",
+     .physical = {.scale = 63 * kUsGallon, .source = "63 US gallons"},
      .to = {{english_gill, "0.832578238 * 2016"},
             {english_pint, "0.83272857 * 504"},
             {english_quart, "0.83272857 * 252"},
@@ -195,6 +221,8 @@ constexpr UnitEntry<Id, hectoliter + 1> kUnits[] = {
             {hectoliter, "2.3845"}}},
     {.id = liter,
      .names = {"Litro", "Liter", "Liter"},
+     .symbols = "l|L|litre|litres|liters|litri",
+     .physical = {.scale = 1, .source = "the litre, 1e-3 cubic metre, unit of this category"},
      .to = {{english_gill, "1 / 0.14205"},
             {english_pint, "1 / 0.56823"},
             {english_quart, "1 / 1.13646"},
@@ -210,6 +238,8 @@ constexpr UnitEntry<Id, hectoliter + 1> kUnits[] = {
             {hectoliter, "0.01"}}},
     {.id = hectoliter,
      .names = {"Ettolitro", "Hectoliter", "Hektoliter"},
+     .symbols = "hl|hL|hectolitre|ettolitri",
+     .physical = {.scale = 100, .source = "100 litres"},
      .to = {{english_gill, "100 / 0.14205"},
             {english_pint, "100 / 0.56823"},
             {english_quart, "100 / 1.13646"},

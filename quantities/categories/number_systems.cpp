@@ -5,9 +5,9 @@ namespace {
 
 // The number systems convert by their own routine, not by a table.
 constexpr Unit kUnits[] = {
-    {{"decimali", "decimal", "Dezimalzahlen"}},
-    {{"esadecimali", "hexadecimal", "Hexadezimalzahlen"}},
-    {{"binari", "binary", "Binärzahlen"}},
+    {{"decimali", "decimal", "Dezimalzahlen"}, "dec|decimale|dezimal"},
+    {{"esadecimali", "hexadecimal", "Hexadezimalzahlen"}, "hex|esadecimale|hexadezimal"},
+    {{"binari", "binary", "Binärzahlen"}, "bin|binario|binär"},
 };
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "quantities/categories/categories.h"
+#include "quantities/categories/physical_definitions.h"
 #include "quantities/categories/unit_entry.h"
 
 namespace vantile::quantities {
 namespace {
+
+using namespace physical;
 
 // The power units, in table order.
 enum Id : std::uint8_t {
@@ -18,6 +21,8 @@ enum Id : std::uint8_t {
 constexpr UnitEntry<Id, kcal_per_hour + 1> kUnits[] = {
     {.id = watt,
      .names = {"watt", "watt", "watt"},
+     .symbols = "W|watts|kW=1e3|MW=1e6",
+     .physical = {.scale = 1, .source = "SI unit of power"},
      .to = {{watt, kSameValue},
             {kgm_per_second, "1.0197 * 10^-1"},
             {cv, "1.3596 * 10^-3"},
@@ -25,6 +30,8 @@ constexpr UnitEntry<Id, kcal_per_hour + 1> kUnits[] = {
             {kcal_per_hour, "860.2 / 1000"}}},
     {.id = kgm_per_second,
      .names = {"Kgm/s", "Kgm/s", "Kgm/Sekunde"},
+     .symbols = "kgf·m/s|kgf m/s",
+     .physical = {.scale = kStandardGravity, .source = "kilogram-force metre per second"},
      .to = {{watt, "9.80665"},
             {kgm_per_second, kSameValue},
             {cv, "1.3333 * 10^-2"},
@@ -32,6 +39,8 @@ constexpr UnitEntry<Id, kcal_per_hour + 1> kUnits[] = {
             {kcal_per_hour, "8.43597098"}}},
     {.id = cv,
      .names = {"CV", "CV", "CV"},
+     .symbols = "PS|ch|metric horsepower",
+     .physical = {.scale = kCv, .source = "metric horsepower: 75 kgf·m/s"},
      .to = {{watt, "7.355 * 10^2"},
             {kgm_per_second, "75"},
             {cv, kSameValue},
@@ -39,6 +48,8 @@ constexpr UnitEntry<Id, kcal_per_hour + 1> kUnits[] = {
             {kcal_per_hour, "6.325418247 * 10^2"}}},
     {.id = hp,
      .names = {"HP", "HP", "HP"},
+     .symbols = "bhp|horsepower",
+     .physical = {.scale = kHp, .source = "mechanical horsepower: 550 ft·lbf/s"},
      .to = {{watt, "745.69987158"},
             {kgm_per_second, "76.04"},
             {cv, "1.013868117"},
@@ -46,6 +57,9 @@ constexpr UnitEntry<Id, kcal_per_hour + 1> kUnits[] = {
             {kcal_per_hour, "641.45103"}}},
     {.id = kcal_per_hour,
      .names = {"kcal/ora", "kcal/h", "kcal/Stunde"},
+     .symbols = "kcal/hr",
+     .physical = {.scale = kKilocalorie / 3600,
+                  .source = "International Table kilocalorie per hour"},
      .to = {{watt, "1.1625"},
             {kgm_per_second, "1.1854 * 10^-1"},
             {cv, "1.5806 * 10^-3"},

@@ -1,8 +1,11 @@
 #include "quantities/categories/categories.h"
+#include "quantities/categories/physical_definitions.h"
 #include "quantities/categories/unit_entry.h"
 
 namespace vantile::quantities {
 namespace {
+
+using namespace physical;
 
 // The pressure units, in table order.
 enum Id : std::uint8_t {
@@ -23,6 +26,8 @@ enum Id : std::uint8_t {
 constexpr UnitEntry<Id, metric_atmosphere + 1> kUnits[] = {
     {.id = kilogram_per_square_meter,
      .names = {"Chilogrammi su metro quadro", "Kilogram / sq. meter", "Kilogramm / Quadratmeter"},
+     .symbols = "kgf/m2|kgf/m²|kg/m2|kg/m²",
+     .physical = {.scale = kStandardGravity, .source = "kilogram-force per square metre"},
      .to = {{kilogram_per_square_meter, kSameValue},
             {kilogram_per_square_centimeter, "1 / 10000"},
             {pound_per_square_inch, "14.223 / 10000"},
@@ -36,6 +41,9 @@ constexpr UnitEntry<Id, metric_atmosphere + 1> kUnits[] = {
     {.id = kilogram_per_square_centimeter,
      .names = {"Chilogrammi su centimetro quadro", "Kilogram / sq. centimeter",
                "Kilogramm / Quadratzentimeter"},
+     .symbols = "kgf/cm2|kgf/cm²|kg/cm2|kg/cm²",
+     .physical = {.scale = kStandardGravity * 1e4,
+                  .source = "kilogram-force per square centimetre"},
      .to = {{kilogram_per_square_meter, "10^4"},
             {kilogram_per_square_centimeter, kSameValue},
             {pound_per_square_inch, "14.223"},
@@ -49,6 +57,9 @@ constexpr UnitEntry<Id, metric_atmosphere + 1> kUnits[] = {
     {.id = pound_per_square_inch,
      .names = {"Pounds / sq.Inch (Libbra/Pollice quadrato)", "Pounds / sq. Inch",
                "Pounds / sq. Inch"},
+     .symbols = "psi|lbf/in2|lbf/in²",
+     .physical = {.scale = kPound / 1000 * kStandardGravity / (kInch * kInch),
+                  .source = "pound-force per square inch"},
      .to = {{kilogram_per_square_meter, "10000 / 14.223"},
             {kilogram_per_square_centimeter, "1 / 14.223"},
             {pound_per_square_inch, kSameValue},
@@ -61,6 +72,8 @@ constexpr UnitEntry<Id, metric_atmosphere + 1> kUnits[] = {
             {metric_atmosphere, "1 / 14.223"}}},
     {.id = pascal,
      .names = {"Pascal", "Pascal", "Pascal"},
+     .symbols = "Pa|hPa=1e2|kPa=1e3|MPa=1e6",
+     .physical = {.scale = 1, .source = "SI unit of pressure"},
      .to = {{kilogram_per_square_meter, "0.101971621"},
             {kilogram_per_square_centimeter, "1.01971621 * 10^-5"},
             {pound_per_square_inch, "1.45037738 * 10^-4"},
@@ -74,6 +87,8 @@ constexpr UnitEntry<Id, metric_atmosphere + 1> kUnits[] = {
     {.id = barye,
      .names = {"Dine/centimetro quadrato (Barie)", "Dine/sq.centimeter (Barie)",
                "Dine/Quadratzentimeter (Barie)"},
+     .symbols = "Ba|barye|dyn/cm2|dyn/cm²",
+     .physical = {.scale = 0.1, .source = "CGS: 1 dyne per square centimetre, 0.1 Pa"},
      .to = {{kilogram_per_square_meter, "10000 / 980665"},
             {kilogram_per_square_centimeter, "1 / 980665"},
             {pound_per_square_inch, "14.223 / 980665"},
@@ -86,6 +101,8 @@ constexpr UnitEntry<Id, metric_atmosphere + 1> kUnits[] = {
             {metric_atmosphere, "1 / 980665"}}},
     {.id = bar,
      .names = {"Bar", "Bar", "Bar"},
+     .symbols = "bars",
+     .physical = {.scale = 1e5, .source = "100000 Pa"},
      .to = {{kilogram_per_square_meter, "10000000 / 980.665"},
             {kilogram_per_square_centimeter, "1000 / 980.665"},
             {pound_per_square_inch, "14223 / 980.665"},
@@ -98,6 +115,8 @@ constexpr UnitEntry<Id, metric_atmosphere + 1> kUnits[] = {
             {metric_atmosphere, "1000 / 980.665"}}},
     {.id = millibar,
      .names = {"Millibar", "Millibar", "Millibar"},
+     .symbols = "mbar|mb",
+     .physical = {.scale = 100, .source = "100 Pa"},
      .to = {{kilogram_per_square_meter, "10000 / 980.665"},
             {kilogram_per_square_centimeter, "1 / 980.665"},
             {pound_per_square_inch, "14.223 / 980.665"},
@@ -110,6 +129,11 @@ constexpr UnitEntry<Id, metric_atmosphere + 1> kUnits[] = {
             {metric_atmosphere, "1 / 980.665"}}},
     {.id = torr,
      .names = {"Torr", "Torr", "Torr"},
+     .symbols = "mmHg",
+     .physical =
+         {.scale = 101325.0 / 760,
+          .source =
+              "a 760th of the standard atmosphere (the millimetre of mercury is 1.4e-7 more)"},
      .to = {{kilogram_per_square_meter, "13.595098"},
             {kilogram_per_square_centimeter, "1.35950981 * 10^-3"},
             {pound_per_square_inch, "1.93367747 * 10^-2"},
@@ -122,6 +146,8 @@ constexpr UnitEntry<Id, metric_atmosphere + 1> kUnits[] = {
             {metric_atmosphere, "1.35950981 * 10^-3"}}},
     {.id = physical_atmosphere,
      .names = {"Atmosfera fisica (Atm)", "physical Atmosphere (Atm)", "physisch Atmosphäre (Atm)"},
+     .symbols = "atm",
+     .physical = {.scale = 101325, .source = "standard atmosphere: 101325 Pa"},
      .to = {{kilogram_per_square_meter, "10333"},
             {kilogram_per_square_centimeter, "1.0333"},
             {pound_per_square_inch, "14.696"},
@@ -134,6 +160,8 @@ constexpr UnitEntry<Id, metric_atmosphere + 1> kUnits[] = {
             {metric_atmosphere, "1.033271334"}}},
     {.id = metric_atmosphere,
      .names = {"Atmosfera metrica (At)", "metric Atmosphere (At)", "metrisch Atmosphäre (At)"},
+     .symbols = "at",
+     .physical = {.scale = kStandardGravity * 1e4, .source = "technical atmosphere: 1 kgf/cm²"},
      .to = {{kilogram_per_square_meter, "10000"},
             {kilogram_per_square_centimeter, kSameValue},
             {pound_per_square_inch, "14.223"},

@@ -1,8 +1,11 @@
 #include "quantities/categories/categories.h"
+#include "quantities/categories/physical_definitions.h"
 #include "quantities/categories/unit_entry.h"
 
 namespace vantile::quantities {
 namespace {
+
+using namespace physical;
 
 // The speed units, in table order.
 enum Id : std::uint8_t {
@@ -21,6 +24,9 @@ enum Id : std::uint8_t {
 constexpr UnitEntry<Id, kilometer_per_hour + 1> kUnits[] = {
     {.id = knot,
      .names = {"Nodo", "Knot", "Knoten"},
+     .symbols = "kn|kt|knots|nodi",
+     .physical = {.scale = kAdmiraltyMile / 3600,
+                  .source = "the Admiralty knot, 6080 feet per hour"},
      .to = {{knot, kSameValue},
             {foot_per_second, "1.688888888889"},
             {geographic_mile_per_hour, kSameValue},
@@ -31,6 +37,8 @@ constexpr UnitEntry<Id, kilometer_per_hour + 1> kUnits[] = {
             {kilometer_per_hour, "1.853182175"}}},
     {.id = foot_per_second,
      .names = {"Piedi al secondo", "Foot per second", "Foot pro Sekunde"},
+     .symbols = "ft/s|fps",
+     .physical = {.scale = kFoot, .source = "the international foot per second"},
      .to = {{knot, "0.5921053"},
             {foot_per_second, kSameValue},
             {geographic_mile_per_hour, "0.5921053"},
@@ -41,6 +49,9 @@ constexpr UnitEntry<Id, kilometer_per_hour + 1> kUnits[] = {
             {kilometer_per_hour, "1.09727892"}}},
     {.id = geographic_mile_per_hour,
      .names = {"Miglia geo. all'ora", "Miles (geog.) per hour", "Miles (geog.) pro Stunde"},
+     .symbols = "",
+     .physical = {.scale = kAdmiraltyMile / 3600,
+                  .source = "the Admiralty mile, 6080 feet, per hour"},
      .to = {{knot, kSameValue},
             {foot_per_second, "1.6888888889"},
             {geographic_mile_per_hour, kSameValue},
@@ -51,6 +62,8 @@ constexpr UnitEntry<Id, kilometer_per_hour + 1> kUnits[] = {
             {kilometer_per_hour, "1.853182"}}},
     {.id = statute_mile_per_hour,
      .names = {"Miglia terrestri all'ora", "Statute Miles per hour", "Statute Miles pro Stunde"},
+     .symbols = "mph|mi/h",
+     .physical = {.scale = kStatuteMile / 3600, .source = "the statute mile, 5280 feet, per hour"},
      .to = {{knot, "5280 / 6080"},
             {foot_per_second, "1.4666666667"},
             {geographic_mile_per_hour, "5280 / 6080"},
@@ -61,6 +74,9 @@ constexpr UnitEntry<Id, kilometer_per_hour + 1> kUnits[] = {
             {kilometer_per_hour, "1.6093426"}}},
     {.id = mach,
      .names = {"Mach (suono)", "Mach (sound)", "Mach (Schall)"},
+     .symbols = "Ma|mach",
+     .physical = {.scale = 331.46,
+                  .source = "speed of sound in dry air near 0 °C; this table's Mach is 331.46 m/s"},
      .to = {{knot, "1.942604666 * 331.46"},
             {foot_per_second, "3.280843124 * 331.46"},
             {geographic_mile_per_hour, "1.9426046666 * 331.46"},
@@ -71,6 +87,8 @@ constexpr UnitEntry<Id, kilometer_per_hour + 1> kUnits[] = {
             {kilometer_per_hour, "3.6 * 331.46"}}},
     {.id = light,
      .names = {"c (luce)", "c (light)", "c (Licht)"},
+     .symbols = "c|speed of light",
+     .physical = {.scale = 299792458, .source = "SI: exact by the definition of the metre"},
      .to = {{knot, "1.942604666 * 2.99792458 * 10^8"},
             {foot_per_second, "3.280843124 * 2.99792458 * 10^8"},
             {geographic_mile_per_hour, "1.9426046666 * 2.99792458 * 10^8"},
@@ -81,6 +99,8 @@ constexpr UnitEntry<Id, kilometer_per_hour + 1> kUnits[] = {
             {kilometer_per_hour, "3.6 * 2.99792458 * 10^8"}}},
     {.id = meter_per_second,
      .names = {"Metri/s", "Meter per second", "Meter pro Sekunde"},
+     .symbols = "m/s|mps|metres per second|meters per second",
+     .physical = {.scale = 1, .source = "SI unit of speed"},
      .to = {{knot, "1.942604666"},
             {foot_per_second, "3.280843124"},
             {geographic_mile_per_hour, "1.9426046666"},
@@ -91,6 +111,8 @@ constexpr UnitEntry<Id, kilometer_per_hour + 1> kUnits[] = {
             {kilometer_per_hour, "3.6"}}},
     {.id = kilometer_per_hour,
      .names = {"Chilometri/h", "Kilometer per hour", "Kilometer pro Stunde"},
+     .symbols = "km/h|kmh|kph|km/hr|kilometres per hour|kilometers per hour",
+     .physical = {.scale = 1 / 3.6, .source = "1000 m per 3600 s"},
      .to = {{knot, "1 / 1.853182175"},
             {foot_per_second, "0.911345312"},
             {geographic_mile_per_hour, "1 / 1.853182"},

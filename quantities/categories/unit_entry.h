@@ -9,10 +9,10 @@
 #include "quantities/catalogue.h"
 #include "quantities/factor_table.h"
 
-// How a category's file writes its units: each unit with its id, its names and its row of the
-// conversion table, every cell labelled with the unit it converts to. The functions below turn
-// these entries into the catalogue's units and the table's cells at compile time, and stop the
-// build when an entry is out of place.
+// How a category's file writes its units: each unit with its id, its names, the other names
+// people type, its physical value and its row of the conversion table, every cell labelled with
+// the unit it converts to. The functions below turn these entries into the catalogue's units and
+// the table's cells at compile time, and stop the build when an entry is out of place.
 namespace vantile::quantities {
 
 // One cell of a unit's row: the unit converted to and the expression that converts to it.
@@ -28,6 +28,8 @@ template <class Id, std::size_t Count>
 struct UnitEntry {
     Id id;
     std::array<std::string_view, 3> names;  // Italian, English, German
+    std::string_view symbols;               // as Unit::symbols
+    PhysicalValue physical;
     Cell<Id> to[Count];
 };
 
@@ -47,7 +49,11 @@ consteval std::array<Unit, Count> units_of(const UnitEntry<Id, Count> (&entries)
     for (std::size_t position = 0; position < Count; ++position) {
         unit_entry_detail::require(static_cast<std::size_t>(entries[position].id) == position,
                                    "units are listed in the order of their ids");
-        units[position] = Unit{entries[position].names};
+        unit_entry_detail::require(
+            entries[position].physical.scale > 0 && !entries[position].physical.source.empty(),
+            "a unit has its physical value and its source");
+        units[position] =
+            Unit{entries[position].names, entries[position].symbols, entries[position].physical};
     }
     return units;
 }

@@ -1,8 +1,11 @@
 #include "quantities/categories/categories.h"
+#include "quantities/categories/physical_definitions.h"
 #include "quantities/categories/unit_entry.h"
 
 namespace vantile::quantities {
 namespace {
+
+using namespace physical;
 
 // The solid volume units, in table order.
 enum Id : std::uint8_t {
@@ -19,6 +22,8 @@ enum Id : std::uint8_t {
 constexpr UnitEntry<Id, cubic_meter + 1> kUnits[] = {
     {.id = cubic_inch,
      .names = {"Pollice cubo", "cubic Inch", "Kubikinch"},
+     .symbols = "in3|in³|cu in|cubic inches",
+     .physical = {.scale = kInch * kInch * kInch, .source = "the international inch cubed"},
      .to = {{cubic_inch, kSameValue},
             {cubic_foot, "1 / 1728"},
             {cubic_yard, "1 / 46656"},
@@ -27,6 +32,8 @@ constexpr UnitEntry<Id, cubic_meter + 1> kUnits[] = {
             {cubic_meter, "0.000016387064"}}},
     {.id = cubic_foot,
      .names = {"Piede cubo", "cubic Foot", "Kubikfoot"},
+     .symbols = "ft3|ft³|cu ft|cubic feet",
+     .physical = {.scale = kFoot * kFoot * kFoot, .source = "the international foot cubed"},
      .to = {{cubic_inch, "1728"},
             {cubic_foot, kSameValue},
             {cubic_yard, "1 / 27"},
@@ -35,6 +42,8 @@ constexpr UnitEntry<Id, cubic_meter + 1> kUnits[] = {
             {cubic_meter, "0.0283168466"}}},
     {.id = cubic_yard,
      .names = {"Yarda cubica", "cubic Yard", "Kubikyard"},
+     .symbols = "yd3|yd³|cu yd|cubic yards",
+     .physical = {.scale = kYard * kYard * kYard, .source = "the international yard cubed"},
      .to = {{cubic_inch, "46656"},
             {cubic_foot, "27"},
             {cubic_yard, kSameValue},
@@ -44,6 +53,8 @@ constexpr UnitEntry<Id, cubic_meter + 1> kUnits[] = {
     {.id = register_ton,
      .names = {"Register-ton (stazza navi)", "Register-ton (tonnage)",
                "Register-ton (Netregistertonne)"},
+     .symbols = "RT|register ton",
+     .physical = {.scale = 100 * kFoot * kFoot * kFoot, .source = "Moorsom system: 100 cubic feet"},
      .to = {{cubic_inch, "172800"},
             {cubic_foot, "100"},
             {cubic_yard, "100 / 27"},
@@ -52,6 +63,8 @@ constexpr UnitEntry<Id, cubic_meter + 1> kUnits[] = {
             {cubic_meter, "2.832"}}},
     {.id = cubic_centimeter,
      .names = {"centimetro cubico", "cubic centimeter", "Kubikzentimeter"},
+     .symbols = "cm3|cm³|cc|ccm",
+     .physical = {.scale = 1e-6, .source = "SI: 1e-6 cubic metre"},
      .to = {{cubic_inch, "1 / 16.387"},
             {cubic_foot, "1 / 28317"},
             {cubic_yard, "1 / 764600"},
@@ -60,6 +73,8 @@ constexpr UnitEntry<Id, cubic_meter + 1> kUnits[] = {
             {cubic_meter, "1 / 1000000"}}},
     {.id = cubic_meter,
      .names = {"metro cubico", "cubic meter", "Kubikmeter"},
+     .symbols = "m3|m³|cu m|cubic metre|cubic metres|cubic meters",
+     .physical = {.scale = 1, .source = "SI unit of volume"},
      .to = {{cubic_inch, "61023.7441"},
             {cubic_foot, "35.3146667"},
             {cubic_yard, "1.30795062"},

@@ -1,8 +1,11 @@
 #include "quantities/categories/categories.h"
+#include "quantities/categories/physical_definitions.h"
 #include "quantities/categories/unit_entry.h"
 
 namespace vantile::quantities {
 namespace {
+
+using namespace physical;
 
 // The work units, in table order.
 enum Id : std::uint8_t {
@@ -25,6 +28,8 @@ enum Id : std::uint8_t {
 constexpr UnitEntry<Id, btu + 1> kUnits[] = {
     {.id = joule,
      .names = {"joule", "joule", "joule"},
+     .symbols = "J|joules|kJ=1e3|MJ=1e6",
+     .physical = {.scale = 1, .source = "SI unit of energy"},
      .to = {{joule, kSameValue},
             {erg, "10^7"},
             {kgm, "1.0197 * 10^-1"},
@@ -35,6 +40,8 @@ constexpr UnitEntry<Id, btu + 1> kUnits[] = {
             {btu, "9.482 * 10^-4"}}},
     {.id = erg,
      .names = {"erg", "erg", "erg"},
+     .symbols = "ergs",
+     .physical = {.scale = 1e-7, .source = "CGS: 1e-7 joule"},
      .to = {{joule, "10^-7"},
             {erg, kSameValue},
             {kgm, "1.0197 * 10^-8"},
@@ -45,6 +52,9 @@ constexpr UnitEntry<Id, btu + 1> kUnits[] = {
             {btu, "9.482 * 10^-11"}}},
     {.id = kgm,
      .names = {"Kgm", "Kgm", "Kgm"},
+     .symbols = "kgf·m|kgf m",
+     .physical = {.scale = kStandardGravity,
+                  .source = "kilogram-force metre, standard gravity 9.80665 m/s²"},
      .to = {{joule, "9.80665"},
             {erg, "9.80665 * 10^7"},
             {kgm, kSameValue},
@@ -55,6 +65,8 @@ constexpr UnitEntry<Id, btu + 1> kUnits[] = {
             {btu, "9.299 * 10^-3"}}},
     {.id = cvh,
      .names = {"CVh", "CVh", "CVh"},
+     .symbols = "PSh",
+     .physical = {.scale = kCv * 3600, .source = "metric horsepower (75 kgf·m/s) for one hour"},
      .to = {{joule, "2.6478 * 10^6"},
             {erg, "2.6478 * 10^13"},
             {kgm, "2.7 * 10^5"},
@@ -65,6 +77,9 @@ constexpr UnitEntry<Id, btu + 1> kUnits[] = {
             {btu, "2.5107 * 10^3"}}},
     {.id = hph,
      .names = {"HPh", "HPh", "HPh"},
+     .symbols = "hp h|hp·h",
+     .physical = {.scale = kHp * 3600,
+                  .source = "mechanical horsepower (550 ft·lbf/s) for one hour"},
      .to = {{joule, "2.68451954 * 10^6"},
             {erg, "2.68451954 * 10^13"},
             {kgm, "2.737448 * 10^5"},
@@ -75,6 +90,8 @@ constexpr UnitEntry<Id, btu + 1> kUnits[] = {
             {btu, "2.54443358 * 10^3"}}},
     {.id = kwh,
      .names = {"kWh", "kWh", "kWh"},
+     .symbols = "kW h|kW·h|kilowatt hour",
+     .physical = {.scale = 3.6e6, .source = "1000 W for 3600 s"},
      .to = {{joule, "3.6 * 10^6"},
             {erg, "3.6 * 10^13"},
             {kgm, "3.67097837 * 10^5"},
@@ -85,6 +102,8 @@ constexpr UnitEntry<Id, btu + 1> kUnits[] = {
             {btu, "3.411214163 * 10^3"}}},
     {.id = kcal,
      .names = {"kcal", "kcal", "kcal"},
+     .symbols = "kilocalorie|kilocalories|cal=1e-3",
+     .physical = {.scale = kKilocalorie, .source = "International Table kilocalorie: 4186.8 J"},
      .to = {{joule, "4.186 * 10^3"},
             {erg, "4.186 * 10^10"},
             {kgm, "4.26934784 * 10^2"},
@@ -95,6 +114,8 @@ constexpr UnitEntry<Id, btu + 1> kUnits[] = {
             {btu, "3.969202178"}}},
     {.id = btu,
      .names = {"BTU", "BTU", "BTU"},
+     .symbols = "Btu",
+     .physical = {.scale = 1055.05585262, .source = "International Table British thermal unit"},
      .to = {{joule, "1.05461 * 10^3"},
             {erg, "1.05461 * 10^10"},
             {kgm, "1.07546 * 10^2"},

@@ -11,42 +11,17 @@
 
 #include "quantities/quantity.h"
 
-// Checks every factor of every table against the ratio of the two units' physical values taken
-// from their legal definitions, not from the tables. The tables round their factors by hand, so
-// each category gets a relative tolerance just above its coarsest deliberate rounding. A few
-// cells use another value for one of their units on purpose; they are listed below with the
-// value they use and why, and are checked against that value instead.
+// Checks every factor of every table against the ratio of the two units' physical values, the
+// definitions that each unit carries beside its table row (and that vantile-cli --exact converts
+// through), not the tables. The tables round their factors by hand, so each category gets a
+// relative tolerance just above its coarsest deliberate rounding. A few cells use another value
+// for one of their units on purpose; they are listed below with the value they use and why, and
+// are checked against that value instead.
 
 namespace vantile::quantities {
 namespace {
 
-// Length, metre.
-constexpr double kInch = 0.0254;
-constexpr double kFoot = 12 * kInch;
-constexpr double kYard = 3 * kFoot;
-constexpr double kStatuteMile = 5280 * kFoot;
-constexpr double kAdmiraltyMile = 6080 * kFoot;  // the British nautical mile
-// Volume, litre.
-constexpr double kImperialGallon = 4.54609;
-constexpr double kUsGallon = 3.785411784;
-constexpr double kUsBushel = 35.23907016688;
-// Mass, gram.
-constexpr double kGrain = 0.06479891;
-constexpr double kPound = 7000 * kGrain;
-// Pascal per kilogram-force per square metre, and joule per international kilocalorie.
-constexpr double kStandardGravity = 9.80665;
-constexpr double kKilocalorie = 4186.8;
-// Watt per metric horsepower (CV: 75 kilogram-force metre per second) and per mechanical
-// horsepower (HP: 550 foot pound-force per second).
-constexpr double kCv = 75 * kStandardGravity;
-constexpr double kHp = 550 * kFoot * kPound / 1000 * kStandardGravity;
-
-struct Reference {
-    std::string_view unit;  // English name
-    double value;           // in the category's base unit
-};
-
-// Cells that take `unit` as `value` instead of its reference value.
+// Cells that take `unit` (its English name) as `value` instead of its physical value.
 struct StatedValue {
     std::string_view unit;
     double value;
@@ -59,7 +34,6 @@ struct PhysicalCheck {
     std::string name;
     int category;
     double tolerance;  // relative
-    std::vector<Reference> units;
     std::vector<StatedValue> stated = {};
 };
 
@@ -83,121 +57,23 @@ std::vector<PhysicalCheck> checks() {
         {"Length",
          1,
          1.5e-3,
-         {{"Line", kInch / 12},
-          {"Inch", kInch},
-          {"Foot", kFoot},
-          {"Yard", kYard},
-          {"Fathom", 2 * kYard},
-          {"Rod, Pole, Perch (Pertica)", 16.5 * kFoot},
-          {"Chain", 66 * kFoot},
-          {"Furlong", 660 * kFoot},
-          {"statute Mile", kStatuteMile},
-          {"english Mile (London)", 5000 * kFoot},
-          {"international nautical Mile", 1852},
-          {"geographic Mile (nautical, knot)", kAdmiraltyMile},
-          {"english nautical Mile (knot)", kAdmiraltyMile},
-          // Land leagues have no one definition (from about 3.9 to 5.6 km); the League of this
-          // table is 4452 m throughout.
-          {"League", 4452},
-          {"nautical League", 3 * kAdmiraltyMile},
-          {"Fermi", 1e-15},
-          {"Angstrom", 1e-10},
-          {"Nanometer", 1e-9},
-          {"Micrometer", 1e-6},
-          {"Millimeter", 1e-3},
-          {"Centimeter", 1e-2},
-          {"Meter", 1},
-          {"Kilometer", 1e3}},
          {{"Line", 0.00212, with(metric_lengths, {"international nautical Mile", "League"}),
            with(metric_lengths, {"League", "nautical League"}),
            "the Line's cells with the metric units and the League, its cell towards the "
            "international nautical Mile and its cell from the nautical League take the Line as "
            "2.12 mm, not 1/12 inch (2.1167 mm); 2100000 such Lines make the League of 4452 m"}}},
         // 0.002 %: the Acre is 4046.8 square meter (4046.856).
-        {"Area",
-         2,
-         2e-5,
-         {{"square Inch", kInch * kInch},
-          {"square Foot", kFoot * kFoot},
-          {"square Yard", kYard * kYard},
-          {"square Rod (Pole, Perch)", 16.5 * kFoot * 16.5 * kFoot},
-          {"Rood", 1210 * kYard * kYard},
-          {"Acres", 4840 * kYard * kYard},
-          {"square Mile", kStatuteMile * kStatuteMile},
-          {"Are", 100},
-          // Local field measures with no legal definition today: the table's own areas.
-          {"Campo padovano", 3862.6},
-          {"Campo veneziano", 5204.7},
-          {"Hectares", 1e4},
-          {"square centimeter", 1e-4},
-          {"square meter", 1},
-          {"square kilometer", 1e6}}},
+        {"Area", 2, 2e-5},
         // 0.02 %: the Register-ton is 2.832 cubic meter (2.8317).
-        {"Volume",
-         3,
-         2e-4,
-         {{"cubic Inch", kInch * kInch * kInch},
-          {"cubic Foot", kFoot * kFoot * kFoot},
-          {"cubic Yard", kYard * kYard * kYard},
-          {"Register-ton (tonnage)", 100 * kFoot * kFoot * kFoot},
-          {"cubic centimeter", 1e-6},
-          {"cubic meter", 1}}},
+        {"Volume", 3, 2e-4},
         // 0.02 %: the American barrel is 119.22 Liter (119.24).
-        {"Liquid capacity",
-         4,
-         2e-4,
-         {{"Gill (english)", kImperialGallon / 32},
-          {"Pint (english)", kImperialGallon / 8},
-          {"Quart (english)", kImperialGallon / 4},
-          {"Gallon (Imperial gallon)", kImperialGallon},
-          {"Barrel (english)", 36 * kImperialGallon},
-          {"Gill (american)", kUsGallon / 32},
-          {"Pint (american)", kUsGallon / 8},
-          {"Quart (american)", kUsGallon / 4},
-          {"Gallon (american)", kUsGallon},
-          {"Barrel (american)", 31.5 * kUsGallon},
-          {"Hogshead (american)", 63 * kUsGallon},
-          {"Liter", 1},
-          {"Hectoliter", 100}}},
+        {"Liquid capacity", 4, 2e-4},
         // 0.1 %: the British bushel is 65.98801308 American pints (66.0516).
-        {"Dry capacity",
-         5,
-         1e-3,
-         {{"Gill (english)", kImperialGallon / 32},
-          {"Pint (english)", kImperialGallon / 8},
-          {"Quart (english)", kImperialGallon / 4},
-          {"Gallon (Imperial gallon)", kImperialGallon},
-          {"Peck (english)", 2 * kImperialGallon},
-          {"Bushel (english)", 8 * kImperialGallon},
-          {"Quarter (english)", 64 * kImperialGallon},
-          {"Last", 640 * kImperialGallon},
-          {"Pint (american)", kUsBushel / 64},
-          {"Quart (american)", kUsBushel / 32},
-          {"Peck (american)", kUsBushel / 4},
-          {"Bushel (american)", kUsBushel},
-          {"Liter", 1},
-          {"Hectoliter", 100}}},
+        {"Dry capacity", 5, 1e-3},
         // 0.001 %: the american Cwt is 45359 Gram (45359.237).
         {"Weight",
          6,
          1e-5,
-         {{"Troygrain", kGrain},
-          {"Dram", kPound / 256},
-          {"Ounce troy", 480 * kGrain},
-          {"Pound troy", 5760 * kGrain},
-          {"Ounce", kPound / 16},
-          {"Pound", kPound},
-          {"Stone", 14 * kPound},
-          {"Quarter (english)", 28 * kPound},
-          {"Quarter (american)", 25 * kPound},
-          {"english Cwt (hundredweight)", 112 * kPound},
-          {"american Cwt (hundredweight)", 100 * kPound},
-          {"short Ton (american)", 2000 * kPound},
-          {"(long) Ton (english)", 2240 * kPound},
-          {"Gram", 1},
-          {"Kilogram", 1e3},
-          {"Quintal (metric)", 1e5},
-          {"Tonn (metric)", 1e6}},
          {{"Quarter (american)", 11399, metric_masses, metric_masses,
            "the metric cells of the American quarter take it as 11399 g, not 25 pounds "
            "(11339.8 g)"},
@@ -207,55 +83,28 @@ std::vector<PhysicalCheck> checks() {
            metric_masses,
            "the metric rows divide by 373.342 g, while the troy pound's own row says 373.242 g"}}},
         // 0.001 %: the Statute Mile per hour is 0.447039445 Meter per second (0.44704).
-        {"Speed",
-         7,
-         1e-5,
-         {{"Knot", kAdmiraltyMile / 3600},
-          {"Foot per second", kFoot},
-          {"Miles (geog.) per hour", kAdmiraltyMile / 3600},
-          {"Statute Miles per hour", kStatuteMile / 3600},
-          // The speed of sound depends on the air; the Mach of this table is 331.46 m/s, about
-          // that of dry air at 0 degrees Celsius.
-          {"Mach (sound)", 331.46},
-          {"c (light)", 299792458},
-          {"Meter per second", 1},
-          {"Kilometer per hour", 1 / 3.6}}},
+        {"Speed", 7, 1e-5},
         // 0.01 %: the physical atmosphere is 10333 kilogram per square meter (10332.27).
-        {"Pressure",
-         11,
-         1e-4,
-         {{"Kilogram / sq. meter", kStandardGravity},
-          {"Kilogram / sq. centimeter", kStandardGravity * 1e4},
-          {"Pounds / sq. Inch", kPound / 1000 * kStandardGravity / (kInch * kInch)},
-          {"Pascal", 1},
-          {"Dine/sq.centimeter (Barie)", 0.1},
-          {"Bar", 1e5},
-          {"Millibar", 100},
-          {"Torr", 101325.0 / 760},
-          {"physical Atmosphere (Atm)", 101325},
-          {"metric Atmosphere (At)", kStandardGravity * 1e4}}},
+        {"Pressure", 11, 1e-4},
         // 0.05 %: kcal to CVh is 1.5805e-3 (1.58124e-3).
-        {"Work",
-         9,
-         5e-4,
-         {{"joule", 1},
-          {"erg", 1e-7},
-          {"Kgm", kStandardGravity},
-          {"CVh", kCv * 3600},
-          {"HPh", kHp * 3600},
-          {"kWh", 3.6e6},
-          {"kcal", kKilocalorie},
-          {"BTU", 1055.05585262}}},
+        {"Work", 9, 5e-4},
         // 0.05 %: Kgm/s to kcal/h is 8.43597098 (8.43220).
-        {"Power",
-         10,
-         5e-4,
-         {{"watt", 1},
-          {"Kgm/s", kStandardGravity},
-          {"CV", kCv},
-          {"HP", kHp},
-          {"kcal/h", kKilocalorie / 3600}}},
+        {"Power", 10, 5e-4},
     };
+}
+
+struct Reference {
+    std::string_view unit;  // English name
+    double value;           // in the category's unit
+};
+
+// The physical value of every unit of the category, in table order.
+std::vector<Reference> references(int number) {
+    std::vector<Reference> all;
+    for (const Unit& unit : category(number).units) {
+        all.push_back({unit.names[1], unit.physical.scale});
+    }
+    return all;
 }
 
 bool contains(const std::vector<std::string_view>& names, std::string_view name) {
@@ -290,19 +139,11 @@ class PhysicalCheckTest : public ::testing::TestWithParam<PhysicalCheck> {
     }
 };
 
-TEST_P(PhysicalCheckTest, ReferencesNameEveryUnitOnce) {
-    const PhysicalCheck& check = GetParam();
-    const Category& c = category(check.category);
-    ASSERT_EQ(check.units.size(), c.unit_count());
-    for (std::size_t position = 0; position < check.units.size(); ++position) {
-        EXPECT_EQ(c.find(check.units[position].unit), position) << check.units[position].unit;
-    }
-}
-
 TEST_P(PhysicalCheckTest, EveryFactorMatchesThePhysicalRatio) {
     const PhysicalCheck& check = GetParam();
-    for (const Reference& from : check.units) {
-        for (const Reference& to : check.units) {
+    const auto units = references(check.category);
+    for (const Reference& from : units) {
+        for (const Reference& to : units) {
             if (from.unit == to.unit) continue;
             const double from_value =
                 stated_value(check, from.unit, from.unit, to.unit).value_or(from.value);
@@ -320,8 +161,9 @@ TEST_P(PhysicalCheckTest, EveryFactorMatchesThePhysicalRatio) {
 // would excuse a cell that needs no excuse.
 TEST_P(PhysicalCheckTest, StatedValuesExcuseOnlyCellsThatNeedIt) {
     const PhysicalCheck& check = GetParam();
+    const auto units = references(check.category);
     auto reference = [&](std::string_view unit) {
-        for (const Reference& r : check.units) {
+        for (const Reference& r : units) {
             if (r.unit == unit) return r.value;
         }
         ADD_FAILURE() << "no reference for \"" << unit << "\"";
@@ -346,7 +188,16 @@ TEST_P(PhysicalCheckTest, StatedValuesExcuseOnlyCellsThatNeedIt) {
 
 INSTANTIATE_TEST_SUITE_P(Tables, PhysicalCheckTest, ::testing::ValuesIn(checks()));
 
-// Temperature: each formula against the exact conversion through the kelvin.
+// The physical categories other than temperature convert in proportion: no unit has an offset.
+TEST(PhysicalValues, OnlyTemperaturesHaveAnOffset) {
+    for (const Category& c : categories()) {
+        if (c.number == kNumberSystems || c.number == 8) continue;
+        for (const Unit& unit : c.units) EXPECT_EQ(unit.physical.offset, 0) << unit.names[1];
+    }
+}
+
+// Temperature: each formula, and each scale's physical value, against the exact conversion
+// through the kelvin.
 double to_kelvin(std::string_view scale, double v) {
     if (scale == "Fahrenheit") return (v + 459.67) * 5 / 9;
     if (scale == "Celsius") return v + 273.15;
@@ -376,6 +227,18 @@ TEST(TemperatureFormulas, MatchExactConversions) {
                 EXPECT_NEAR(*actual, exact, 1e-6 * std::max(std::abs(exact), 1.0))
                     << v << " " << from << " -> " << to;
             }
+        }
+    }
+}
+
+TEST(TemperatureScales, PhysicalValuesGiveTheKelvin) {
+    const Category& temperature = category(8);
+    for (const Unit& unit : temperature.units) {
+        for (const double v : {-40.0, 0.0, 37.0, 100.0, 1000.0}) {
+            const double kelvin = to_kelvin(unit.names[1], v);
+            EXPECT_NEAR((v + unit.physical.offset) * unit.physical.scale, kelvin,
+                        1e-12 * std::abs(kelvin))
+                << v << " " << unit.names[1];
         }
     }
 }
