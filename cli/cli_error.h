@@ -5,11 +5,9 @@
 
 namespace vantile::cli {
 
-// Bad input: the message goes to stderr and the tool exits with code 2.
+// Bad usage or input: the message goes to stderr and the tool exits with kBadUsage.
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-inline constexpr int kBadInputExitCode = 2;
 
 }  // namespace vantile::cli

@@ -8,6 +8,7 @@
 
 #include "cli/cli_error.h"
 #include "cli/convert_command.h"
+#include "cli/exit_status.h"
 #include "cli/printable_quote.h"
 #include "cli/session_command.h"
 #include "cli/units_command.h"
@@ -20,21 +21,34 @@ constexpr std::string_view kUsage = R"(usage: vantile-cli COMMAND [OPTIONS]
 Converts units with the same engine as the vantile desktop program.
 
 Commands:
-  convert [--category N] [--repr | --decimals D] [--locale NAME] [--] VALUE FROM TO
-      Converts VALUE from unit FROM to unit TO (names in Italian, English or German).
+  convert [--category N] [--repr | --decimals D] [--exact | --compare] [--locale NAME]
+          [--] VALUE FROM TO
+      Converts VALUE from unit FROM to unit TO. A unit is named by its list name in
+      Italian, English or German (any case, with or without accents) or by a symbol,
+      abbreviation or spelling that "units CATEGORY" shows: m, ft, km/h, °F, psi, hex...
+      VALUE is decimal: a sign, digits with "." or the --locale decimal separator, an
+      exponent; hexadecimal (either case) or binary digits for those number systems.
       --category N   take the units of category N (1-12) when a pair is in several
       --repr         print the shortest text that reads back as the same double
       --decimals D   print as the result display does with D decimals (0-9)
-      --locale NAME  separators for --decimals, e.g. it_IT (default: the environment's)
+      --exact        convert through the units' physical definitions, not the table
+      --compare      print the table's value, the exact value and their relative
+                     difference, separated by tabs
+      --locale NAME  separators for --decimals and VALUE, e.g. de_CH (default: the
+                     environment's); the system's locale data where it is installed
       --             ends the options: a VALUE such as -1e3 may follow
-      example: vantile-cli convert 1 Metro Centimetro      -> 100
-  convert --batch [--repr | --decimals D] [--locale NAME]
-      Reads CATEGORY<TAB>VALUE<TAB>FROM<TAB>TO lines from stdin, prints one result per line.
-      A line without a result gives an empty line, and "line N: reason" on stderr; lines
-      longer than 1 MiB are refused that way. The exit code stays 0.
+      examples: vantile-cli convert 5 ft cm              -> 152.4
+                vantile-cli convert ff hex dec           -> 255
+  convert --batch [--repr | --decimals D] [--exact | --compare] [--locale NAME]
+      Reads CATEGORY<TAB>VALUE<TAB>FROM<TAB>TO lines from stdin (CRLF line ends and a
+      last line without its line feed are read), prints one result per line. A line
+      without a result gives an empty line, and "line N: reason" on stderr; lines
+      longer than 1 MiB are refused that way.
       example: printf '1\t1\tLine\tInch\n' | vantile-cli convert --batch --repr
-  units [CATEGORY] [--lang it|en|de]
-      Lists the categories, or the units of one category in list order.
+  units [CATEGORY] [--lang it|en|de] [--names]
+      Lists the categories, or the units of one category in list order, each with a tab
+      and its other names ("kW=1e3" is 1000 watts); --names prints every name the units
+      can be typed by, one per line.
       example: vantile-cli units 1 --lang de
   session [--locale NAME] [--settings-dir DIR]
       Drives the converter window with one event per stdin line and prints its state as
@@ -46,7 +60,10 @@ Commands:
       (esci, keydown 27), ends the session with "line N 'TEXT': reason".
       example: printf 'mis1 Metro\nmis2 Centimetro\ntype 1.5\ncalcola\nshow\n' | vantile-cli session
 
-Options: --help, --version. Bad input prints one line on stderr and exits with code 2.
+Options: --help, --version.
+Exit status, for every command: 0 done; 1 a batch line had no result, or a file (the
+settings) or the output could not be used; 2 bad usage or input (unknown command, option,
+unit or category, malformed number), with one line on stderr.
 )";
 
 bool asks_for_help(std::string_view argument) {
@@ -67,31 +84,31 @@ int run_command_line(std::span<const std::string_view> arguments, std::istream& 
                      std::ostream& out, std::ostream& err) {
     if (arguments.empty()) {
         err << kUsage;
-        return kBadInputExitCode;
+        return kBadUsage;
     }
     const std::string_view command = arguments.front();
     if (asks_for_help(command) || command == "help") {
         out << kUsage;
-        return 0;
+        return kDone;
     }
     if (command == "--version") {
         out << "vantile-cli " << VANTILE_VERSION << '\n';
-        return 0;
+        return kDone;
     }
     const auto rest = arguments.subspan(1);
     const auto options_end = std::find(rest.begin(), rest.end(), "--");
     if (std::any_of(rest.begin(), options_end, asks_for_help)) {
         out << kUsage;
-        return 0;
+        return kDone;
     }
     try {
         return run_named_command(command, rest, in, out, err);
     } catch (const UsageError& error) {
         err << "vantile-cli: " << error.what() << '\n';
-        return kBadInputExitCode;
+        return kBadUsage;
     } catch (const std::exception& error) {
         err << "vantile-cli: " << error.what() << '\n';
-        return 1;
+        return kFailed;
     }
 }
 

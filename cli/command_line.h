@@ -7,8 +7,7 @@
 namespace vantile::cli {
 
 // vantile-cli with its arguments (without the program name): runs the command they name on
-// `in` and `out`, writes messages to `err` and returns the exit status: 0 done, 1 an input or
-// output failure, 2 bad usage or bad input.
+// `in` and `out`, writes messages to `err` and returns the exit status (cli/exit_status.h).
 int run_command_line(std::span<const std::string_view> arguments, std::istream& in,
                      std::ostream& out, std::ostream& err);
 

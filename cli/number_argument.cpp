@@ -9,18 +9,8 @@
 namespace vantile::cli {
 namespace {
 
-constexpr std::string_view kBlanks = " \t\n\r\v\f";
-
 bool is_decimal_digit(char c) {
     return c >= '0' && c <= '9';
-}
-
-bool is_octal_digit(char c) {
-    return c >= '0' && c <= '7';
-}
-
-bool is_hexadecimal_digit(char c) {
-    return is_decimal_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
 // Reads a text from left to right, one kind of character at a time.
@@ -37,54 +27,50 @@ class Scanner {
         return true;
     }
 
-    // Steps over every character that `accepts` from here on and counts them.
-    template <typename Accepts>
-    std::size_t take_all(Accepts accepts) {
+    // Steps over `text` when it comes next.
+    bool take(std::string_view text) {
+        if (text.empty() || text_.substr(position_, text.size()) != text) return false;
+        position_ += text.size();
+        return true;
+    }
+
+    // Steps over every decimal digit from here on and counts them.
+    std::size_t take_digits() {
         const std::size_t start = position_;
-        while (!at_end() && accepts(text_[position_])) ++position_;
+        while (!at_end() && is_decimal_digit(text_[position_])) ++position_;
         return position_ - start;
     }
+
+    std::size_t position() const { return position_; }
 
   private:
     std::string_view text_;
     std::size_t position_ = 0;
 };
 
-// "&H" hexadecimal digits, "&O" octal digits, or: an optional sign, digits with an optional
-// "." and digits (at least one digit in all), an optional exponent "E" or "D" (either case)
-// with an optional sign and digits.
-bool is_number(std::string_view text) {
-    Scanner scanner(text);
-    if (scanner.take_one_of("&")) {
-        std::size_t digits = 0;
-        if (scanner.take_one_of("hH")) {
-            digits = scanner.take_all(is_hexadecimal_digit);
-        } else if (scanner.take_one_of("oO")) {
-            digits = scanner.take_all(is_octal_digit);
-        }
-        return digits > 0 && scanner.at_end();
-    }
-    scanner.take_one_of("+-");
-    std::size_t digits = scanner.take_all(is_decimal_digit);
-    if (scanner.take_one_of(".")) digits += scanner.take_all(is_decimal_digit);
-    if (digits == 0) return false;
-    if (scanner.take_one_of("eEdD")) {
-        scanner.take_one_of("+-");
-        if (scanner.take_all(is_decimal_digit) == 0) return false;
-    }
-    return scanner.at_end();
-}
-
 }  // namespace
 
-double parse_number_argument(std::string_view text) {
-    const auto first = text.find_first_not_of(kBlanks);
-    const std::string_view number =
-        first == std::string_view::npos
-            ? std::string_view()
-            : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-    if (!is_number(number)) throw UsageError("malformed number " + printable_quote(text));
-    return runtime::numeric_value(number);
+double parse_number_argument(std::string_view text, std::string_view decimal_separator) {
+    Scanner scanner(text);
+    scanner.take_one_of("+-");
+    std::size_t digits = scanner.take_digits();
+    const std::size_t separator_at = scanner.position();
+    const bool point = scanner.take(".");
+    const bool locale_separator = !point && scanner.take(decimal_separator);
+    if (point || locale_separator) digits += scanner.take_digits();
+    bool number = digits > 0;
+    if (number && scanner.take_one_of("eE")) {
+        scanner.take_one_of("+-");
+        number = scanner.take_digits() > 0;
+    }
+    if (!number || !scanner.at_end()) {
+        throw UsageError("malformed number " + printable_quote(text));
+    }
+    if (!locale_separator) return runtime::numeric_value(text);
+    // The converter's reader knows only "." as the decimal separator.
+    std::string with_point(text);
+    with_point.replace(separator_at, decimal_separator.size(), ".");
+    return runtime::numeric_value(with_point);
 }
 
 }  // namespace vantile::cli

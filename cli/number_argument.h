@@ -4,10 +4,11 @@
 
 namespace vantile::cli {
 
-// The value of a VALUE argument: a whole decimal number as the converter reads it
-// ("12", "-1.5", ".5", "5.", "1e3", "2D-4", "&HFF", "&O17"), with nothing else in it but blanks
-// around (space, tab, line feed, carriage return, vertical tab, form feed). Throws UsageError
-// for any other text ("12abc", "1,5", "", "-", "."). Reads any length in linear time.
-double parse_number_argument(std::string_view text);
+// The value of a decimal VALUE argument: an optional sign, digits with one optional decimal
+// separator and digits (at least one digit in all), an optional exponent "e" or "E" with an
+// optional sign and digits, and nothing else. The separator is "." or `decimal_separator`
+// (the --locale one; "." when there is none). Throws UsageError for any other text ("12abc",
+// "1,5" without a locale that writes it, " 5", "&HFF", "", "-", "."). Linear in the length.
+double parse_number_argument(std::string_view text, std::string_view decimal_separator = ".");
 
 }  // namespace vantile::cli

@@ -6,7 +6,8 @@
 
 namespace vantile::cli {
 
-// vantile-cli units [CATEGORY] [--lang it|en|de]
+// vantile-cli units [CATEGORY] [--lang it|en|de] [--names]: the categories, the units of one
+// category with their other names, or with --names every name the units can be typed by.
 int run_units(std::span<const std::string_view> arguments, std::ostream& out);
 
 }  // namespace vantile::cli

@@ -2,21 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "cli/cli_error.h"
 #include "cli/line_reader.h"
+#include "quantities/catalogue.h"
+#include "quantities/quantity.h"
+#include "runtime/shortest_text.h"
 #include "tests/cli/run_command.h"
 
 namespace vantile::cli::testing {
 namespace {
 
-// What a batch run printed on stdout and stderr.
+// What a batch run printed on stdout and stderr, and its exit status.
 struct Batch {
     std::vector<std::string> results;
     std::vector<std::string> messages;
+    int status;
 };
 
 Batch batch(const std::string& input, std::initializer_list<std::string_view> options = {}) {
@@ -25,13 +30,26 @@ Batch batch(const std::string& input, std::initializer_list<std::string_view> op
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(run_convert(arguments, in, out, err), 0);
-    return {lines_of(out.str()), lines_of(err.str())};
+    const int status = run_convert(arguments, in, out, err);
+    return {lines_of(out.str()), lines_of(err.str()), status};
 }
 
 const std::string kLongValue(40000, '1');
 const std::string kLongMalformedValue = kLongValue + "x";
 const std::string kBlanksThenFive = std::string(30000, ' ') + "5";
+
+// What a single conversion prints with these arguments; "" after an error.
+std::string converted(std::vector<std::string_view> arguments) {
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    try {
+        run_convert(arguments, in, out, err);
+    } catch (const UsageError& error) {
+        ADD_FAILURE() << error.what();
+    }
+    return out.str();
+}
 
 struct Converted {
     const char* name;
@@ -71,13 +89,15 @@ INSTANTIATE_TEST_SUITE_P(
         Converted{"GermanNames", {"1", "Zentimeter", "Meter"}, ".00999999977648258"},
         Converted{"NegativeValue", {"-3", "Metro", "Centimetro"}, "-300"},
         Converted{"ExponentResult", {"1e20", "Metro", "Centimetro"}, "1E+22"},
-        Converted{"HexadecimalValue", {"&HFF", "Metro", "Metro"}, "255"},
-        Converted{"OctalValue", {"&o17", "Metro", "Metro"}, "15"},
-        Converted{"DExponent", {"2D2", "Metro", "Centimetro"}, "20000"},
         Converted{"TrailingPoint", {"5.", "Metro", "Centimetro"}, "500"},
+        Converted{"PlusSignAndExponent", {"+2E2", "Metro", "Centimetro"}, "20000"},
+        Converted{"LocaleDecimalComma", {"--locale", "it_IT", "1,5", "Metro", "Centimetro"}, "150"},
+        Converted{"PointBesidesTheLocaleComma",
+                  {"--locale", "de_DE", "1.5", "Metro", "Centimetro"},
+                  "150"},
+        Converted{"ListNamesInAnyCase", {"1", "METRO", "centimetro"}, "100"},
+        Converted{"SymbolsDecideTheCategory", {"1", "l", "gal"}, ".264179853644361"},
         Converted{"LeadingPoint", {".5", "Metro", "Centimetro"}, "50"},
-        Converted{"OtherBlanksAround", {"\v\f5\r", "Metro", "Centimetro"}, "500"},
-        Converted{"ThirtyThousandBlanksThenFive", {kBlanksThenFive, "Metro", "Centimetro"}, "500"},
         Converted{"DecimalsInItalian",
                   {"--decimals", "2", "--locale", "it_IT", "1234.5", "Metro", "Metro"},
                   "1.234,50"},
@@ -110,9 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
         Converted{"HexadecimalToDecimalWithDecimals",
                   {"--decimals", "2", "--locale", "it_IT", "FF", "hexadecimal", "decimal"},
                   "255,00"},
+        Converted{"LowerCaseHexadecimal", {"ff", "hex", "dec"}, "255"},
+        Converted{"MixedCaseHexadecimalToBinary", {"aB", "hex", "bin"}, "10101011"},
         // The same system on both sides copies the input, as the window does.
         Converted{"DecimalToDecimalCopies", {"10.7", "decimal", "decimal"}, "10.7"},
-        Converted{"BinaryToBinaryCopies", {"0102", "binary", "binary"}, "0102"}),
+        Converted{"BinaryToBinaryCopies", {"0101", "binary", "binary"}, "0101"}),
     case_name);
 
 struct Refused {
@@ -151,8 +173,20 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"PairInSeveralCategories",
                 {"1", "Gill (english)", "Liter"},
                 {"4 (liquidi)", "5 (aridi)", "--category"}},
+        Refused{"SymbolsInSeveralCategories",
+                {"1", "L", "hl"},
+                {"'L' and 'hl' are units of several categories: 4 (liquidi), 5 (aridi)"}},
         Refused{"UnknownUnit", {"1", "Metro", "Foo"}, {"unknown unit 'Foo'"}},
-        Refused{"UnitNamesAreCaseSensitive", {"1", "metro", "Metro"}, {"unknown unit 'metro'"}},
+        Refused{"UnknownUnitWithSuggestions",
+                {"1", "kilometr", "m"},
+                {"unknown unit 'kilometr'; did you mean 'Kilometer'"}},
+        Refused{"ThreeSuggestionsNearestFirst",
+                {"1", "psii", "Pa"},
+                {"unknown unit 'psii'; did you mean 'psi', 'PSh' or 'PS'?"}},
+        Refused{"NoSuggestionsForAFarName", {"1", "xyzzyqwv", "m"}, {"unknown unit 'xyzzyqwv'"}},
+        Refused{"SuggestionsFromTheChosenCategory",
+                {"--category", "6", "1", "kgg", "g"},
+                {"'kgg' is not a unit of category 6 (peso); did you mean 'kg'"}},
         Refused{"NoCategoryHasBoth", {"1", "Metro", "Celsius"}, {"no category has both"}},
         Refused{
             "LettersAfterDigits", {"12abc", "Metro", "Centimetro"}, {"malformed number '12abc'"}},
@@ -205,9 +239,30 @@ INSTANTIATE_TEST_SUITE_P(
                 {"too large"}},
         Refused{"BinaryTooLarge", {"200000000", "hexadecimal", "binary"}, {"too large"}},
         Refused{"BelowOne", {"0.5", "decimal", "binary"}, {"no positive whole number"}},
-        Refused{"LowerCaseHexadecimal",
-                {"ff", "hexadecimal", "decimal"},
-                {"no positive whole number"}}),
+        Refused{"DigitTwoInBinary", {"12", "bin", "dec"}, {"'2' is not a binary digit"}},
+        Refused{"LetterGInHexadecimal", {"1G", "hex", "dec"}, {"'G' is not a hexadecimal digit"}},
+        Refused{"AccentedLetterInHexadecimal", {"Fé", "hex", "dec"}, {"'é' is not a hexadecimal"}},
+        Refused{"SignInBinary", {"-1", "bin", "hex"}, {"'-' is not a binary digit"}},
+        Refused{"BlankInHexadecimal", {" FF", "hex", "dec"}, {"' ' is not a hexadecimal digit"}},
+        Refused{
+            "FractionInHexadecimal", {"1.8", "hex", "dec"}, {"hexadecimal value has no fraction"}},
+        Refused{"LocaleFractionInBinary",
+                {"--locale", "it_IT", "1,1", "bin", "dec"},
+                {"binary value has no fraction"}},
+        Refused{"NoHexadecimalDigits", {"", "hex", "bin"}, {"no hexadecimal digits"}},
+        Refused{"LettersInADecimalSource", {"12a", "dec", "hex"}, {"malformed number '12a'"}},
+        Refused{"HexadecimalPrefix", {"&HFF", "Metro", "Metro"}, {"malformed number '&HFF'"}},
+        Refused{"OctalPrefix", {"&o17", "Metro", "Metro"}, {"malformed number"}},
+        Refused{"DExponent", {"2D2", "Metro", "Centimetro"}, {"malformed number '2D2'"}},
+        Refused{"BlanksAround", {"\v\f5\r", "Metro", "Centimetro"}, {"malformed number"}},
+        Refused{"ThirtyThousandBlanksThenFive",
+                {kBlanksThenFive, "Metro", "Centimetro"},
+                {"malformed number", "(30001 bytes)"}},
+        Refused{"ThousandsSeparator",
+                {"--locale", "it_IT", "1.234,5", "Metro", "Metro"},
+                {"malformed number '1.234,5'"}},
+        Refused{"ExactAndCompare", {"--exact", "--compare", "1", "m", "cm"}, {"cannot be used"}},
+        Refused{"CompareNumberSystems", {"--compare", "1", "dec", "hex"}, {"number systems"}}),
     [](const ::testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
 
 TEST(ConvertBatch, OneLinePerConversionAndEmptyWhereThereIsNone) {
@@ -220,8 +275,36 @@ TEST(ConvertBatch, OneLinePerConversionAndEmptyWhereThereIsNone) {
         "1\t1\tMetro\tCelsius\n"
         "13\t1\tMetro\tMetro\n"
         "1\t12abc\tMetro\tMetro\n";
-    EXPECT_EQ(batch(input, {"--repr"}).results,
+    const Batch run = batch(input, {"--repr"});
+    EXPECT_EQ(run.results,
               (std::vector<std::string>{"0.0833333358168602", "0.01", "", "FF", "", "", "", ""}));
+    EXPECT_EQ(run.status, 1);
+}
+
+// Good and bad lines, a CRLF line end and a last line without its line feed: one output line
+// per input line, one message per bad line, and the exit status says that a line failed.
+TEST(ConvertBatch, BadLinesAreNumberedAndFailTheRun) {
+    const Batch run = batch(
+        "1\t5\tft\tcm\r\n"
+        "12\t12\tbin\tdec\n"
+        "8\t350\t°F\t°C\r\n"
+        "7\t100\tkm/h\tfurlong\n"
+        "12\tff\thex\tdec");
+    EXPECT_EQ(run.results,
+              (std::vector<std::string>{"152.39985", "", "176.666666666667", "", "255"}));
+    EXPECT_EQ(run.messages, (std::vector<std::string>{
+                                "vantile-cli: line 2: '2' is not a binary digit",
+                                "vantile-cli: line 4: 'furlong' is not a unit of category 7 "
+                                "(velocità)"}));
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST(ConvertBatch, AllLinesConvertedIsSuccess) {
+    const Batch run = batch("1\t1\tm\tcm\r\n6\t1\tkg\tg");
+    EXPECT_EQ(run.results, (std::vector<std::string>{"100", "1000"}));
+    EXPECT_TRUE(run.messages.empty());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(batch("").status, 0);
 }
 
 TEST(ConvertBatch, EachLineWithoutResultIsReportedWithItsNumber) {
@@ -259,6 +342,103 @@ TEST(ConvertBatch, ALineBeyondTheLongestIsRefusedAndReadingGoesOn) {
     ASSERT_EQ(run.messages.size(), 1u);
     EXPECT_EQ(run.messages[0],
               "vantile-cli: line 1: longer than " + std::to_string(kLongestLine) + " bytes");
+}
+
+// --exact converts through the physical definitions: checked against the same conversions
+// worked out here from the legal definitions (inch 0.0254 m, pound 0.45359237 kg, standard
+// gravity 9.80665 m/s², International Table kilocalorie 4186.8 J, US gallon 231 cubic inches).
+struct Exact {
+    const char* name;
+    std::vector<std::string_view> arguments;
+    double expected;
+};
+
+void PrintTo(const Exact& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ExactTest : public ::testing::TestWithParam<Exact> {};
+
+TEST_P(ExactTest, AgreesWithTheDefinitions) {
+    const Exact& c = GetParam();
+    std::vector<std::string_view> arguments{"--exact", "--repr"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const double actual = std::stod(converted(arguments));
+    EXPECT_LE(std::abs(actual - c.expected), 1e-12 * std::abs(c.expected))
+        << "exact " << actual << ", expected " << c.expected;
+}
+
+constexpr double kPoundForce = 0.45359237 * 9.80665;  // newton
+constexpr double kMetricHorsepower = 75 * 9.80665;    // watt
+
+INSTANTIATE_TEST_SUITE_P(
+    Definitions, ExactTest,
+    ::testing::Values(
+        Exact{"FeetToCentimetres", {"5", "ft", "cm"}, 152.4},
+        Exact{"KilometresPerHourToMilesPerHour", {"100", "km/h", "mph"}, 100000 / 1609.344},
+        Exact{"FahrenheitToCelsius", {"350", "°F", "°C"}, (350 - 32) / 1.8},
+        Exact{"MinusFortyIsTheSameInBoth", {"--", "-40", "F", "C"}, -40},
+        Exact{"KelvinToReaumur", {"300", "K", "°Ré"}, (300 - 273.15) * 0.8},
+        Exact{"PsiToBar", {"12", "psi", "bar"}, 12 * kPoundForce / (0.0254 * 0.0254) / 1e5},
+        Exact{"WattsToKilocaloriesPerHour", {"60", "W", "kcal/h"}, 60 * 3600 / 4186.8},
+        Exact{"KilowattsToMechanicalHorsepower",
+              {"2", "kW", "hp"},
+              2000 / (550 * 0.3048 * kPoundForce)},
+        Exact{"MetricHorsepowerToWatts", {"1", "PS", "W"}, kMetricHorsepower},
+        Exact{"ALargeLengthKeepsItsDigits", {"123456789012", "m", "km"}, 123456789.012},
+        Exact{"AcreToSquareMetres", {"1", "acre", "m2"}, 4840 * 0.9144 * 0.9144},
+        Exact{"UsGallonToLitres", {"1", "gal", "l"}, 231 * 0.0254 * 0.0254 * 0.0254 * 1000},
+        Exact{"PoundsToKilograms", {"10", "lb", "kg"}, 4.5359237},
+        Exact{"AtmosphereToTorr", {"1", "atm", "torr"}, 760},
+        Exact{"KilowattHourToKilojoules", {"1", "kWh", "kJ"}, 3600},
+        Exact{"CaloriesToJoules", {"1000", "cal", "J"}, 4186.8},
+        Exact{"StatuteToNauticalMiles", {"1", "mi", "nmi"}, 1609.344 / 1852}),
+    [](const ::testing::TestParamInfo<Exact>& info) { return std::string(info.param.name); });
+
+// Without --exact every pair of every category prints, bit for bit, what the category's table
+// gives, whatever name the units are typed by.
+TEST(ConvertDefault, EveryPairPrintsTheTablesValue) {
+    for (const auto& category : quantities::categories()) {
+        if (category.number == quantities::kNumberSystems) continue;
+        const std::string number = std::to_string(category.number);
+        for (const auto& from : category.units) {
+            for (const auto& to : category.units) {
+                const auto table = quantities::convert(category, from.names[0], to.names[0], 1.5);
+                ASSERT_TRUE(table.has_value());
+                EXPECT_EQ(
+                    converted({"--category", number, "--repr", "1.5", from.names[1], to.names[2]}),
+                    runtime::shortest_round_trip(*table) + "\n")
+                    << from.names[1] << " -> " << to.names[1];
+            }
+        }
+    }
+}
+
+TEST(ConvertDefault, SymbolsPrintWhatTheListNamesPrint) {
+    EXPECT_EQ(converted({"--repr", "5", "ft", "cm"}),
+              converted({"--repr", "5", "Foot", "Centimeter"}));
+    EXPECT_EQ(converted({"--repr", "100", "km/h", "mph"}),
+              converted({"--repr", "100", "Kilometer per hour", "Statute Miles per hour"}));
+    EXPECT_EQ(converted({"--repr", "350", "°F", "°C"}),
+              converted({"--repr", "350", "Fahrenheit", "Celsius"}));
+    EXPECT_EQ(converted({"--repr", "12", "psi", "bar"}),
+              converted({"--repr", "12", "Pounds / sq. Inch", "Bar"}));
+    // A multiple of a unit converts its value in that unit through the table.
+    EXPECT_EQ(converted({"--repr", "2", "kW", "hp"}), converted({"--repr", "2000", "watt", "HP"}));
+}
+
+TEST(ConvertCompare, PrintsTheTableTheExactValueAndTheirDifference) {
+    const std::string printed = converted({"--compare", "--repr", "60", "W", "kcal/h"});
+    const auto tab = printed.find('\t');
+    const auto second_tab = printed.find('\t', tab + 1);
+    ASSERT_NE(second_tab, std::string::npos) << printed;
+    const std::string table = printed.substr(0, tab);
+    const std::string exact = printed.substr(tab + 1, second_tab - tab - 1);
+    EXPECT_EQ(table + "\n", converted({"--repr", "60", "W", "kcal/h"}));
+    EXPECT_EQ(exact + "\n", converted({"--exact", "--repr", "60", "W", "kcal/h"}));
+    const double difference = std::stod(printed.substr(second_tab + 1));
+    EXPECT_NEAR(difference, std::abs(std::stod(table) / std::stod(exact) - 1), 1e-6);
+    EXPECT_GT(difference, 1e-4);  // the table's factor is the design's, not the physical one
 }
 
 TEST(ConvertBatch, TakesNoPositionalArguments) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,8 +19,14 @@ std::vector<std::string> units(std::initializer_list<std::string_view> arguments
                         arguments));
 }
 
+// The units' names in a listing, without the other names after a tab.
+std::vector<std::string> names_only(std::vector<std::string> lines) {
+    for (auto& line : lines) line = line.substr(0, line.find('\t'));
+    return lines;
+}
+
 TEST(Units, GermanLengthListsTwentyThreeNamesInListOrder) {
-    const auto names = units({"1", "--lang", "de"});
+    const auto names = names_only(units({"1", "--lang", "de"}));
     ASSERT_EQ(names.size(), 23u);
     EXPECT_EQ(names.front(), "Line");
     EXPECT_EQ(names[9], "englisch Mile (London)");
@@ -28,14 +35,39 @@ TEST(Units, GermanLengthListsTwentyThreeNamesInListOrder) {
 }
 
 TEST(Units, ItalianIsTheDefaultLanguage) {
-    EXPECT_EQ(units({"12"}), (std::vector<std::string>{"decimali", "esadecimali", "binari"}));
+    EXPECT_EQ(names_only(units({"12"})),
+              (std::vector<std::string>{"decimali", "esadecimali", "binari"}));
 }
 
 TEST(Units, EnglishAreaKeepsItsOwnRowOrder) {
-    const auto names = units({"--lang=en", "2"});
+    const auto names = names_only(units({"--lang=en", "2"}));
     ASSERT_EQ(names.size(), 14u);
     EXPECT_EQ(names[5], "Acres");
     EXPECT_EQ(names[6], "square Mile");
+}
+
+TEST(Units, EachUnitShowsItsOtherNamesAfterATab) {
+    const auto lines = units({"10", "--lang", "en"});
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "watt\tW, watts, kW=1e3, MW=1e6");
+    EXPECT_EQ(lines[2], "CV\tPS, ch, metric horsepower");
+    const auto temperatures = units({"8"});
+    EXPECT_EQ(temperatures[1], "Celsius\t°C, C, degC, ºC, centigrade");
+}
+
+TEST(Units, NamesListsEveryTypedNameOnce) {
+    const auto names = units({"12", "--names"});
+    EXPECT_EQ(names,
+              (std::vector<std::string>{
+                  "decimali", "decimal", "Dezimalzahlen", "dec", "decimale", "dezimal",
+                  "esadecimali", "hexadecimal", "Hexadezimalzahlen", "hex", "esadecimale",
+                  "hexadezimal", "binari", "binary", "Binärzahlen", "bin", "binario", "binär"}));
+    // A name shared by all three languages is written once.
+    const auto temperatures = units({"--names", "8"});
+    EXPECT_EQ(std::count(temperatures.begin(), temperatures.end(), "Celsius"), 1);
+    const auto all = units({"--names"});
+    EXPECT_NE(std::find(all.begin(), all.end(), "km/h"), all.end());
+    EXPECT_NE(std::find(all.begin(), all.end(), "°Ré"), all.end());
 }
 
 TEST(Units, WithoutACategoryListsTheCategoriesWithoutAccessKeys) {

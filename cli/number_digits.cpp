@@ -1,0 +1,60 @@
+#include "cli/number_digits.h"
+
+#include "cli/cli_error.h"
+#include "cli/printable_quote.h"
+
+namespace vantile::cli {
+namespace {
+
+struct SystemDigits {
+    numbers::NumberSystem system;
+    std::string_view name;
+    std::string_view digits;  // upper case; lower-case letters are taken as these
+};
+
+constexpr SystemDigits kSystems[] = {
+    {numbers::NumberSystem::decimal, "decimal", "0123456789"},
+    {numbers::NumberSystem::hexadecimal, "hexadecimal", "0123456789ABCDEF"},
+    {numbers::NumberSystem::binary, "binary", "01"},
+};
+
+char upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// The whole UTF-8 character that starts at `at`, for the message.
+std::string_view character_at(std::string_view text, std::size_t at) {
+    std::size_t end = at + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    return text.substr(at, end - at);
+}
+
+}  // namespace
+
+std::string checked_digits(std::string_view value, numbers::NumberSystem system,
+                           std::string_view decimal_separator) {
+    const SystemDigits* digits = &kSystems[0];
+    for (const SystemDigits& each : kSystems) {
+        if (each.system == system) digits = &each;
+    }
+    if (value.empty()) throw UsageError("no " + std::string(digits->name) + " digits in ''");
+    std::string checked;
+    checked.reserve(value.size());
+    for (std::size_t at = 0; at < value.size(); ++at) {
+        const char c = upper(value[at]);
+        if (digits->digits.find(c) != std::string_view::npos) {
+            checked.push_back(c);
+            continue;
+        }
+        if (value[at] == '.' ||
+            (!decimal_separator.empty() && value.substr(at).starts_with(decimal_separator))) {
+            throw UsageError("a " + std::string(digits->name) +
+                             " value has no fraction: " + printable_quote(value));
+        }
+        throw UsageError(printable_quote(character_at(value, at)) + " is not a " +
+                         std::string(digits->name) + " digit");
+    }
+    return checked;
+}
+
+}  // namespace vantile::cli
