@@ -6,6 +6,7 @@
 #include "cli/cli_error.h"
 #include "cli/options.h"
 #include "cli/printable_quote.h"
+#include "cli/unit_listing.h"
 #include "core/control_names.h"
 #include "i18n/main_window_texts.h"
 #include "quantities/catalogue.h"
@@ -29,13 +30,17 @@ std::string category_caption(int number, i18n::Language language) {
 }  // namespace
 
 int run_units(std::span<const std::string_view> arguments, std::ostream& out) {
-    const Options options(arguments, {{"--lang", true}});
+    const Options options(arguments, {{"--lang", true}, {"--names"}});
     const auto code = options.value("--lang").value_or(i18n::kDefaultLanguageCode);
     const auto language = i18n::language_of(code);
     if (!language) throw UsageError("unknown language " + printable_quote(code) + " (it, en, de)");
     const auto& positional = options.positional();
     if (positional.size() > 1) throw UsageError("units takes at most one CATEGORY");
 
+    if (positional.empty() && options.flag("--names")) {
+        for (const auto& category : quantities::categories()) write_typed_names(category, out);
+        return 0;
+    }
     if (positional.empty()) {
         for (const auto& category : quantities::categories()) {
             out << category.number << '\t' << category_caption(category.number, *language) << '\n';
@@ -49,8 +54,12 @@ int run_units(std::span<const std::string_view> arguments, std::ostream& out) {
     if (known == quantities::categories().end()) {
         throw UsageError("unknown category " + printable_quote(text) + " (1 to 12)");
     }
+    if (options.flag("--names")) {
+        write_typed_names(*known, out);
+        return 0;
+    }
     for (std::size_t row = 0; row < known->unit_count(); ++row) {
-        out << known->unit_in_row(*language, row).name(*language) << '\n';
+        out << unit_line(known->unit_in_row(*language, row), *language) << '\n';
     }
     return 0;
 }
