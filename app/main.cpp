@@ -1,17 +1,51 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "app/program.h"
 
 namespace {
 
 constexpr const char* kTitle = "vantile";
+
+constexpr std::string_view kUsage =
+    "Usage: vantile [--help | --version]\n"
+    "Opens the Vantile unit converter window.\n"
+    "\n"
+    "  -h, --help     print this help and exit\n"
+    "      --version  print the version and exit\n"
+    "\n"
+    "Qt's own options, such as -platform NAME or -display DISPLAY, are taken too.\n"
+    "The window needs a display: run vantile in a desktop session, or with xvfb-run.\n"
+    "Exit status: 0 when the window was closed, 1 when the program could not start.\n";
+
+constexpr std::string_view kVersion = "vantile " VANTILE_VERSION "\n";
+
+// The options that print and end the program before any window exists, so that they work
+// without a display.
+struct PrintingOption {
+    std::string_view name;
+    std::string_view text;
+};
+constexpr PrintingOption kPrintingOptions[] = {
+    {"--help", kUsage}, {"-h", kUsage}, {"--version", kVersion}};
+
+// Where Qt's platform is named on the command line, the display is the user's concern.
+constexpr std::string_view kPlatformArguments[] = {"-platform", "--platform", "-display",
+                                                   "--display"};
+// The environment that names a platform or a display.
+constexpr const char* kDisplayVariables[] = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"};
+
+constexpr std::string_view kHowToRun =
+    ": run it in a desktop session, or with xvfb-run (xvfb-run vantile)";
 
 // The number reported for a failed start-up: the system error code when there is one.
 int error_number(const std::exception_ptr& error) {
@@ -24,21 +58,76 @@ int error_number(const std::exception_ptr& error) {
     }
 }
 
-bool asks_for_version(int argc, char** argv) {
+const PrintingOption* printing_option(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--version") return true;
+        for (const PrintingOption& option : kPrintingOptions) {
+            if (argv[i] == option.name) return &option;
+        }
     }
-    return false;
+    return nullptr;
+}
+
+// The display settings that are given, as "NAME=value" joined by spaces; empty when none is.
+std::string given_display(int argc, char** argv) {
+    std::string given;
+    const auto add = [&given](std::string_view setting) {
+        if (!given.empty()) given += ' ';
+        given += setting;
+    };
+    for (const char* variable : kDisplayVariables) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') add(std::string(variable) + '=' + value);
+    }
+    for (int i = 1; i + 1 < argc; ++i) {
+        for (std::string_view argument : kPlatformArguments) {
+            if (argv[i] == argument) add(std::string(argument) + ' ' + argv[i + 1]);
+        }
+    }
+    return given;
+}
+
+// While the application object opens the display, Qt's messages are held back: when the display
+// cannot be opened, Qt ends the program with a fatal message and an abort; this says instead in
+// one line what is missing and ends it with status 1. When the display opens, the held messages
+// are printed as Qt would have.
+std::string opened_display;
+std::vector<QString> held_messages;
+
+void hold_messages_while_opening(QtMsgType type, const QMessageLogContext& context,
+                                 const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "vantile: cannot open the display (%s)%s\n", opened_display.c_str(),
+                     std::string(kHowToRun).c_str());
+        std::_Exit(EXIT_FAILURE);
+    }
+    held_messages.push_back(qFormatLogMessage(type, context, message));
+}
+
+void print_held_messages() {
+    for (const QString& message : held_messages) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+    held_messages.clear();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (asks_for_version(argc, argv)) {
-        std::cout << "vantile " VANTILE_VERSION "\n";
+    if (const PrintingOption* option = printing_option(argc, argv)) {
+        std::cout << option->text;
         return EXIT_SUCCESS;
     }
+    opened_display = given_display(argc, argv);
+    if (opened_display.empty()) {
+        std::cerr << "vantile: no display (DISPLAY and WAYLAND_DISPLAY are not set)" << kHowToRun
+                  << '\n';
+        return EXIT_FAILURE;
+    }
+
+    const QtMessageHandler qt_handler = qInstallMessageHandler(hold_messages_while_opening);
     QApplication application(argc, argv);
+    qInstallMessageHandler(qt_handler);
+    print_held_messages();
     QApplication::setApplicationName(QString::fromLatin1(kTitle));
 
     std::unique_ptr<vantile::app::Program> program;
@@ -51,5 +140,7 @@ int main(int argc, char** argv) {
         QMessageBox::critical(nullptr, QString::fromLatin1(kTitle), text, QMessageBox::Ok);
         return EXIT_FAILURE;
     }
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    program->finish_sounds();
+    return status;
 }

@@ -23,6 +23,10 @@ class Program {
     // Needs a QApplication.
     Program();
 
+    // For the program's end: returns once the sounds still playing ("yes.wav" of Escape) have
+    // been heard to their end.
+    void finish_sounds() { sound_.finish(); }
+
   private:
     core::ProgramState state_;
     std::string directory_;

@@ -1,65 +1,64 @@
 #include "platform/qt/qt_sound.h"
 
 #include <QApplication>
-#include <QAudioDevice>
-#include <QEventLoop>
+#include <QDir>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QTimer>
-#include <QUrl>
+#include <QLibrary>
+#include <cstdio>
 #include <utility>
 
 namespace vantile::platform {
 
 namespace {
 
-bool has_ended(const QSoundEffect& effect) {
-    return !effect.isPlaying() || effect.status() == QSoundEffect::Error;
-}
-
-// Runs a local event loop until the effect stops playing or fails to load, bounded in time.
-// User input is held back so that no window handler runs while the sound plays.
-void wait_until_ended(QSoundEffect& effect, int longest_wait_ms) {
-    if (has_ended(effect)) return;
-    QEventLoop loop;
-    const auto quit_when_ended = [&] {
-        if (has_ended(effect)) loop.quit();
-    };
-    QObject::connect(&effect, &QSoundEffect::playingChanged, &loop, quit_when_ended);
-    QObject::connect(&effect, &QSoundEffect::statusChanged, &loop, quit_when_ended);
-    QTimer::singleShot(longest_wait_ms, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+// Opens the first of `paths` that loads and makes its player; the library stays loaded for the
+// rest of the run. Nothing when none loads.
+std::unique_ptr<SoundPlayer> load_player(const QStringList& paths) {
+    for (const QString& path : paths) {
+        if (!QFileInfo(path).isFile()) continue;
+        QLibrary library(path);
+        const auto create =
+            reinterpret_cast<CreateSoundPlayer*>(library.resolve(kCreateSoundPlayerSymbol));
+        if (create != nullptr) return std::unique_ptr<SoundPlayer>(create());
+        std::fprintf(stderr, "vantile: %s\n", qPrintable(library.errorString()));
+    }
+    std::fprintf(stderr, "vantile: no sound module (%s): sounds stay silent\n",
+                 qPrintable(paths.join(QStringLiteral(", "))));
+    return nullptr;
 }
 
 }  // namespace
 
-QtSound::QtSound(std::string directory) : directory_(std::move(directory)) {}
+QStringList sound_module_paths() {
+    const QDir program_dir(QCoreApplication::applicationDirPath());
+    const QString file = QString::fromLatin1(kSoundModuleFileName);
+    return {program_dir.filePath(file),
+            QDir::cleanPath(program_dir.filePath(
+                QStringLiteral(VANTILE_SOUND_MODULE_RELATIVE_DIR "/") + file))};
+}
+
+QtSound::QtSound(std::string directory, QStringList module_paths)
+    : directory_(std::move(directory)), module_paths_(std::move(module_paths)) {}
 
 QtSound::~QtSound() = default;
 
-QSoundEffect* QtSound::effect_for(const std::string& path) {
-    auto& effect = effects_[path];
-    // A file that failed to load is tried afresh: it may have been put in place since.
-    if (effect && effect->status() == QSoundEffect::Error) effect.reset();
-    if (!effect) {
-        effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
-    }
-    return effect.get();
+SoundPlayer* QtSound::player() {
+    if (!std::exchange(module_tried_, true)) player_ = load_player(module_paths_);
+    return player_.get();
 }
 
 void QtSound::play(std::string_view file_name, PlayMode mode) {
     const std::string path = directory_ + "/" + std::string(file_name);
     if (!QFileInfo(QString::fromStdString(path)).isFile()) return;
-    if (QMediaDevices::audioOutputs().isEmpty()) return;
-    QSoundEffect* effect = effect_for(path);
-    effect->play();
-    if (mode == PlayMode::synchronous) wait_until_ended(*effect, kLongestWaitMs);
+    if (SoundPlayer* sound_player = player()) sound_player->play(path, mode);
 }
 
 void QtSound::beep() {
     QApplication::beep();
+}
+
+void QtSound::finish() {
+    if (player_) player_->finish();
 }
 
 }  // namespace vantile::platform

@@ -1,37 +1,45 @@
 #pragma once
 
-#include <map>
+#include <QStringList>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/ports.h"
-
-class QSoundEffect;
+#include "platform/qt/sound_module/sound_player.h"
 
 namespace vantile::platform {
 
-// Plays the sound files of one directory with Qt Multimedia. Nothing touches the audio device
-// before the first sound. A missing or unplayable file, or a machine without an audio output,
+// The sound module's places, in the order they are tried: beside the program (its build tree),
+// then the program's private library folder relative to the program (an installed program).
+// Needs a QCoreApplication.
+QStringList sound_module_paths();
+
+// Plays the sound files of one directory. The Qt Multimedia part lives in the sound module, which
+// is opened the first time a sound file is played, so nothing of it is loaded before. A missing
+// module (said once on stderr), a missing or unplayable file, or a machine without an audio output
 // stays silent. Needs a QApplication.
 class QtSound : public Sound {
   public:
-    explicit QtSound(std::string directory);
+    explicit QtSound(std::string directory, QStringList module_paths = sound_module_paths());
     ~QtSound() override;
 
-    // Asynchronous: starts the sound and returns. Synchronous: returns when the sound has ended
-    // or failed, after at most kLongestWaitMs; user input waits meanwhile.
+    // Asynchronous: starts the sound and returns; a sound started again while it plays is heard
+    // again. Synchronous: returns when the sound has ended or failed, after at most its length;
+    // user input waits meanwhile.
     void play(std::string_view file_name, PlayMode mode) override;
     void beep() override;
-
-    static constexpr int kLongestWaitMs = 5000;
+    // Returns when the sounds still playing have ended, after at most the longest one's length;
+    // for the program's end, so that the last sound is heard whole.
+    void finish();
 
   private:
-    QSoundEffect* effect_for(const std::string& path);
+    SoundPlayer* player();
 
     std::string directory_;
-    // One effect per file, created on its first play and kept loaded for the next one.
-    std::map<std::string, std::unique_ptr<QSoundEffect>> effects_;
+    QStringList module_paths_;
+    bool module_tried_ = false;
+    std::unique_ptr<SoundPlayer> player_;
 };
 
 }  // namespace vantile::platform
