@@ -27,6 +27,9 @@ for file in bin/vantile bin/vantile-cli \
     share/vantile/sounds/tasto.wav share/vantile/sounds/yes.wav share/vantile/sounds/ahi.wav; do
     [[ -e $scratch/tree/$file ]] || fail "install tree lacks $file"
 done
+# The sound module in the program's private library folder (lib/<multiarch>/vantile on Debian).
+find "$scratch/tree/lib" -path '*/vantile/libvantile_sound.so' | grep -q . ||
+    fail "install tree lacks the sound module libvantile_sound.so"
 
 # The installed program takes its data from the installed folder, not from the source tree: a
 # marked sound there is what the first start copies into a new settings directory.
@@ -51,6 +54,7 @@ lintian_report=$(lintian --fail-on error,warning "$package" 2>&1) ||
     fail "lintian: $lintian_report"
 depends=$(dpkg-deb -f "$package" Depends)
 [[ $depends == *libqt6widgets6* ]] || fail "Depends lacks the Qt 6 widgets library: $depends"
+[[ $depends == *libqt6multimedia6* ]] || fail "Depends lacks the sound module's library: $depends"
 dpkg-deb -x "$package" "$scratch/root"
 version=$("$scratch/root/usr/bin/vantile-cli" --version)
 [[ $version == "vantile-cli "* ]] || fail "vantile-cli --version printed '$version'"
