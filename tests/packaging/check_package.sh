@@ -22,6 +22,7 @@ for file in bin/vantile bin/vantile-cli \
     share/icons/hicolor/scalable/apps/org.vantile.vantile.svg \
     share/metainfo/org.vantile.vantile.metainfo.xml \
     share/man/man1/vantile.1.gz share/man/man1/vantile-cli.1.gz \
+    share/bash-completion/completions/vantile-cli \
     share/doc/vantile/copyright share/doc/vantile/changelog.gz \
     share/vantile/vantile.html share/vantile/vant_en.html \
     share/vantile/sounds/tasto.wav share/vantile/sounds/yes.wav share/vantile/sounds/ahi.wav; do
