@@ -33,13 +33,35 @@ cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 
 case $1 in
-    run) exec "build/$preset/app/vantile" ;;
+    run)
+        program=build/$preset/app/vantile
+        # Without a display the program only says what is missing. At a terminal, offer to start
+        # it on a virtual X server instead and show its window in a screenshot.
+        if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-} && -t 0 ]] &&
+            command -v xvfb-run >/dev/null; then
+            read -r -p "No display. Start Vantile under xvfb-run and take a screenshot? [y/N] " answer
+            if [[ $answer == [yY]* ]]; then
+                shot=build/$preset/vantile-screenshot.xwd
+                # shellcheck disable=SC2016
+                xvfb-run -a -s "-screen 0 800x600x24" bash -c '
+                    "$1" & program=$!
+                    timeout 20 xdotool search --sync --onlyvisible --name "^vantile$" >/dev/null &&
+                        sleep 0.5 && xwd -root -silent -out "$2"
+                    kill "$program"' bash "$program" "$shot"
+                echo "Screenshot: $shot (xwud -in $shot shows it)"
+                exit 0
+            fi
+        fi
+        exec "$program"
+        ;;
     test)
         ctest --preset "$preset"
-        # CI also runs the whole suite under the sanitizers and every fuzz target briefly.
+        # CI also runs the whole suite under the sanitizers and every fuzz target briefly,
         if [[ ${CI:-} == true ]]; then
             bash scripts/sanitizer_tests.sh
             bash fuzz/run.sh 20
+            # and the Windows build of the engine and vantile-cli under wine64.
+            bash scripts/windows_tests.sh
         fi
         ;;
     *) usage ;;
