@@ -3,7 +3,8 @@
 # the same conversion ("units -t '1 m' cm", Debian package "units"), in the same run. hyperfine
 # (no shell in between) measures the two in five alternating rounds after a warm-up, RUNS
 # processes each in all (default 200). Also checks that the command-line tool loads no Qt
-# library. Target: <= 1.5 x units.
+# library. Target: <= 1.5 x units. VANTILE_CLI=path measures that program instead of building
+# the dev preset's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,9 +14,12 @@ for tool in units hyperfine; do
     command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install $tool)" >&2; exit 1; }
 done
 
-cmake --preset dev >/dev/null
-cmake --build --preset dev --target vantile-cli >/dev/null
-cli=build/dev/cli/vantile-cli
+cli=${VANTILE_CLI:-}
+if [[ -z $cli ]]; then
+    cmake --preset dev >/dev/null
+    cmake --build --preset dev --target vantile-cli >/dev/null
+    cli=build/dev/cli/vantile-cli
+fi
 
 if ldd "$cli" | grep -i qt; then
     echo "vantile-cli loads Qt" >&2
