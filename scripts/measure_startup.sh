@@ -3,7 +3,8 @@
 # X server. Both are started alternately RUNS times (default 10); each run measures the time
 # from the start until the X server maps the first window (the MapNotify event, no polling) and
 # the resident memory 1.5 s after that. Prints median and spread of both, and the ratios of the
-# medians. Targets: time <= 1.25 x, memory <= 1.3 x the hello-world.
+# medians. Targets: time <= 1.05 x, memory <= 1.1 x the hello-world. Sound is off (the
+# default), so the sound module and Qt Multimedia are not loaded.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -73,5 +74,5 @@ show("vantile", "MiB", vantile_rss)
 show("hello-world", "MiB", hello_rss)
 time_ratio = statistics.median(vantile_time) / statistics.median(hello_time)
 rss_ratio = statistics.median(vantile_rss) / statistics.median(hello_rss)
-print(f"ratio time {time_ratio:.2f} (target <= 1.25)   ratio memory {rss_ratio:.2f} (target <= 1.3)")
+print(f"ratio time {time_ratio:.2f} (target <= 1.05)   ratio memory {rss_ratio:.2f} (target <= 1.1)")
 PY
