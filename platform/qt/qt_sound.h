@@ -29,8 +29,8 @@ class QtSound : public Sound {
     // user input waits meanwhile.
     void play(std::string_view file_name, PlayMode mode) override;
     void beep() override;
-    // Returns when the sounds still playing have ended, after at most the longest one's length;
-    // for the program's end, so that the last sound is heard whole.
+    // Returns when every sound started has had its whole length to be heard, at most the length
+    // of the last one; for the program's end, so that its last sound is heard whole.
     void finish();
 
   private:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -74,12 +75,17 @@ TEST_P(QuickClicksTest, EveryClickIsPlayedWhileTheEarlierOnesStillPlay) {
     EXPECT_EQ(starts, GetParam().starts_per_voice);
 }
 
-INSTANTIATE_TEST_SUITE_P(VoicePool, QuickClicksTest,
-                         ::testing::Values(QuickClicks{"OneClick", 1, {1}},
-                                           QuickClicks{"AsManyAsVoices", 4, {1, 1, 1, 1}},
-                                           QuickClicks{"OneMoreThanVoices", 5, {2, 1, 1, 1}},
-                                           QuickClicks{"TenDigitsTyped", 10, {3, 3, 2, 2}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// The expected starts per voice are written out for eight voices per file.
+static_assert(VoicePool::kVoicesPerFile == 8);
+
+INSTANTIATE_TEST_SUITE_P(
+    VoicePool, QuickClicksTest,
+    ::testing::Values(QuickClicks{"OneClick", 1, {1}},
+                      QuickClicks{"AsManyAsVoices", 8, {1, 1, 1, 1, 1, 1, 1, 1}},
+                      QuickClicks{"OneMoreThanVoices", 9, {2, 1, 1, 1, 1, 1, 1, 1}},
+                      QuickClicks{"TenDigitsTyped", 10, {2, 2, 1, 1, 1, 1, 1, 1}},
+                      QuickClicks{"KeyRepeatOf25", 25, {4, 3, 3, 3, 3, 3, 3, 3}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VoicePoolTest, AVoiceThatHasEndedIsUsedAgain) {
     pool.play("tasto.wav");
@@ -90,11 +96,12 @@ TEST_F(VoicePoolTest, AVoiceThatHasEndedIsUsedAgain) {
 }
 
 TEST_F(VoicePoolTest, EachFileHasVoicesOfItsOwn) {
-    for (int i = 0; i < 4; ++i) pool.play("tasto.wav");
+    constexpr std::size_t kClicks = VoicePool::kVoicesPerFile;
+    for (std::size_t i = 0; i < kClicks; ++i) pool.play("tasto.wav");
     pool.play("yes.wav");
-    ASSERT_EQ(device.voices.size(), 5u);
-    EXPECT_EQ(device.voices[4]->path, "yes.wav");
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(device.voices[i]->starts, 1) << i;
+    ASSERT_EQ(device.voices.size(), kClicks + 1);
+    EXPECT_EQ(device.voices[kClicks]->path, "yes.wav");
+    for (std::size_t i = 0; i < kClicks; ++i) EXPECT_EQ(device.voices[i]->starts, 1) << i;
 }
 
 TEST_F(VoicePoolTest, AVoiceThatFailedToLoadIsDroppedAndTheFileTriedAfresh) {
@@ -107,17 +114,16 @@ TEST_F(VoicePoolTest, AVoiceThatFailedToLoadIsDroppedAndTheFileTriedAfresh) {
     EXPECT_EQ(device.voices[1]->starts, 1);
 }
 
-TEST_F(VoicePoolTest, BusyFilesAreThoseWithAVoiceStillPlaying) {
-    EXPECT_FALSE(pool.busy("yes.wav"));
+TEST_F(VoicePoolTest, AFileIsBusyWhileAnyOfItsVoicesPlays) {
+    EXPECT_FALSE(pool.busy("tasto.wav"));
     pool.play("tasto.wav");
     pool.play("tasto.wav");
     pool.play("yes.wav");
-    EXPECT_EQ(pool.busy_files(), (std::vector<std::string>{"tasto.wav", "yes.wav"}));
     device.voices[0]->busy = false;
     EXPECT_TRUE(pool.busy("tasto.wav"));
     device.voices[1]->busy = false;
     EXPECT_FALSE(pool.busy("tasto.wav"));
-    EXPECT_EQ(pool.busy_files(), std::vector<std::string>{"yes.wav"});
+    EXPECT_TRUE(pool.busy("yes.wav"));
 }
 
 }  // namespace

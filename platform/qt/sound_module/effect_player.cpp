@@ -76,17 +76,19 @@ class EffectPlayer : public SoundPlayer {
     void play(const std::string& path, PlayMode mode) override {
         if (QMediaDevices::audioOutputs().isEmpty()) return;
         pool_.play(path);
+        const std::chrono::milliseconds length = length_of(path);
+        heard_until_ = std::max(heard_until_, Clock::now() + length);
         if (mode == PlayMode::synchronous) {
-            wait_until([this, &path] { return !pool_.busy(path); }, length_of(path));
+            wait_until([this, &path] { return !pool_.busy(path); }, length);
         }
     }
 
+    // QSoundEffect stops once the audio server has taken the last of a sound, before the server
+    // has played it; a program that ended then would cut it off. So the end waits until every
+    // sound started has had its whole length to be heard.
     void finish() override {
-        std::chrono::milliseconds longest{0};
-        for (const std::string& path : pool_.busy_files()) {
-            longest = std::max(longest, length_of(path));
-        }
-        wait_until([this] { return pool_.busy_files().empty(); }, longest);
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(heard_until_ - Clock::now());
+        if (left.count() > 0) wait_until([] { return false; }, left);
     }
 
   private:
@@ -115,8 +117,10 @@ class EffectPlayer : public SoundPlayer {
         QEventLoop* loop = nullptr;
         std::function<bool()> done;
     };
+    using Clock = std::chrono::steady_clock;
     VoicePool pool_;
     Wait waiting_;
+    Clock::time_point heard_until_;
 };
 
 }  // namespace

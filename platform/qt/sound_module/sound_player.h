@@ -17,7 +17,8 @@ class SoundPlayer {
     // or failed, after at most its length; user input waits meanwhile. With no audio output,
     // nothing plays and nothing waits.
     virtual void play(const std::string& path, PlayMode mode) = 0;
-    // Returns when every sound still playing has ended, after at most the longest one's length.
+    // Returns when every sound started has had its whole length to be heard: at most the length
+    // of the last one. Nothing waits when nothing was played.
     virtual void finish() = 0;
 };
 

@@ -23,21 +23,10 @@ Voice& VoicePool::play(const std::string& path) {
     return *slot.voice;
 }
 
-bool VoicePool::any_busy(const std::vector<Slot>& slots) {
-    return std::ranges::any_of(slots, [](const Slot& slot) { return slot.voice->busy(); });
-}
-
 bool VoicePool::busy(const std::string& path) const {
     const auto file = files_.find(path);
-    return file != files_.end() && any_busy(file->second);
-}
-
-std::vector<std::string> VoicePool::busy_files() const {
-    std::vector<std::string> busy;
-    for (const auto& [path, slots] : files_) {
-        if (any_busy(slots)) busy.push_back(path);
-    }
-    return busy;
+    return file != files_.end() &&
+           std::ranges::any_of(file->second, [](const Slot& slot) { return slot.voice->busy(); });
 }
 
 }  // namespace vantile::platform

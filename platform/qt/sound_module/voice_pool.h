@@ -29,15 +29,16 @@ class Voice {
 class VoicePool {
   public:
     using MakeVoice = std::function<std::unique_ptr<Voice>(const std::string& path)>;
-    static constexpr std::size_t kVoicesPerFile = 4;
+    // A voice stays busy for its file's length and the audio server's buffering, about 0.4 s for
+    // the shipped key click: eight voices keep up with keys 50 ms apart.
+    static constexpr std::size_t kVoicesPerFile = 8;
 
     explicit VoicePool(MakeVoice make_voice);
 
     // Starts the sound of `path` on one of its voices and returns that voice.
     Voice& play(const std::string& path);
-    // Whether a voice of `path` is busy, and the files that have a busy voice.
+    // Whether a voice of `path` is busy.
     bool busy(const std::string& path) const;
-    std::vector<std::string> busy_files() const;
 
   private:
     struct Slot {
@@ -45,7 +46,6 @@ class VoicePool {
         std::uint64_t started = 0;  // the order of the last start, for the longest-ago choice
     };
     Slot& slot_for(std::vector<Slot>& slots, const std::string& path);
-    static bool any_busy(const std::vector<Slot>& slots);
 
     MakeVoice make_voice_;
     std::map<std::string, std::vector<Slot>> files_;
