@@ -37,7 +37,8 @@ Commands:
       --locale NAME  separators for --decimals and VALUE, e.g. de_CH (default: the
                      environment's); the system's locale data where it is installed
       --             ends the options: a VALUE such as -1e3 may follow
-      examples: vantile-cli convert 5 ft cm              -> 152.4
+      examples: vantile-cli convert 5 ft cm              -> 152.39985
+                vantile-cli convert --exact 5 ft cm      -> 152.4
                 vantile-cli convert ff hex dec           -> 255
   convert --batch [--repr | --decimals D] [--exact | --compare] [--locale NAME]
       Reads CATEGORY<TAB>VALUE<TAB>FROM<TAB>TO lines from stdin (CRLF line ends and a
