@@ -25,8 +25,9 @@ enum Id : std::uint8_t {
     square_kilometer,
 };
 
-// Each unit with its names in Italian, English and German, and its row of the table: the factor
-// that converts it to each unit.
+// Each unit with its names in Italian, English and German, the other names people type, its
+// physical value in square metres with its source, and its row of the table: the factor that
+// converts it to each unit.
 constexpr UnitEntry<Id, square_kilometer + 1> kUnits[] = {
     {.id = square_inch,
      .names = {"Pollici quadrati", "square Inch", "square Inch"},

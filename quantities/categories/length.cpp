@@ -38,8 +38,9 @@ enum Id : std::uint8_t {
 // and from the metric units uses its own length in metres, so a factor and its reverse need not be
 // reciprocal.
 //
-// Each unit with its names in Italian, English and German, and its row of the table: the factor
-// that converts it to each unit.
+// Each unit with its names in Italian, English and German, the other names people type, its
+// physical value in metres with its source, and its row of the table: the factor that converts
+// it to each unit.
 constexpr UnitEntry<Id, kilometer + 1> kUnits[] = {
     {.id = line,
      .names = {"Line", "Line", "Line"},

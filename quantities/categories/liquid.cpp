@@ -27,8 +27,9 @@ enum Id : std::uint8_t {
 // Liquid capacity: British and American units bridged row by row, each row with its own value in
 // liters.
 //
-// Each unit with its names in Italian, English and German, and its row of the table: the factor
-// that converts it to each unit.
+// Each unit with its names in Italian, English and German, the other names people type, its
+// physical value in litres with its source, and its row of the table: the factor that converts
+// it to each unit.
 constexpr UnitEntry<Id, hectoliter + 1> kUnits[] = {
     {.id = english_gill,
      .names = {"Gill (inglese)", "Gill (english)", "Gill (englisch)"},

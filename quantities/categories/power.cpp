@@ -16,8 +16,9 @@ enum Id : std::uint8_t {
     kcal_per_hour,
 };
 
-// Each unit with its names in Italian, English and German, and its row of the table: the factor
-// that converts it to each unit.
+// Each unit with its names in Italian, English and German, the other names people type, its
+// physical value in watts with its source, and its row of the table: the factor that converts
+// it to each unit.
 constexpr UnitEntry<Id, kcal_per_hour + 1> kUnits[] = {
     {.id = watt,
      .names = {"watt", "watt", "watt"},

@@ -21,8 +21,9 @@ enum Id : std::uint8_t {
     metric_atmosphere,
 };
 
-// Each unit with its names in Italian, English and German, and its row of the table: the factor
-// that converts it to each unit.
+// Each unit with its names in Italian, English and German, the other names people type, its
+// physical value in pascals with its source, and its row of the table: the factor that converts
+// it to each unit.
 constexpr UnitEntry<Id, metric_atmosphere + 1> kUnits[] = {
     {.id = kilogram_per_square_meter,
      .names = {"Chilogrammi su metro quadro", "Kilogram / sq. meter", "Kilogramm / Quadratmeter"},

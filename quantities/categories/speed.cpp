@@ -19,8 +19,9 @@ enum Id : std::uint8_t {
     kilometer_per_hour,
 };
 
-// Each unit with its names in Italian, English and German, and its row of the table: the factor
-// that converts it to each unit.
+// Each unit with its names in Italian, English and German, the other names people type, its
+// physical value in metres per second with its source, and its row of the table: the factor that
+// converts it to each unit.
 constexpr UnitEntry<Id, kilometer_per_hour + 1> kUnits[] = {
     {.id = knot,
      .names = {"Nodo", "Knot", "Knoten"},

@@ -17,8 +17,9 @@ enum Id : std::uint8_t {
 // in parentheses, such as (9 / 5), is a single-precision quotient; every operation with v is done
 // in double precision. Rankine is always reached through Kelvin.
 //
-// Each unit with its names in Italian, English and German, and its row of the table: the formula in
-// the input value v that converts it to each unit.
+// Each unit with its names in Italian, English and German, the other names people type, its
+// physical value in kelvin with its source, and its row of the table: the formula in the input
+// value v that converts it to each unit.
 constexpr UnitEntry<Id, reamur + 1> kUnits[] = {
     {.id = fahrenheit,
      .names = {"Fahrenheit", "Fahrenheit", "Fahrenheit"},

@@ -17,8 +17,9 @@ enum Id : std::uint8_t {
     cubic_meter,
 };
 
-// Each unit with its names in Italian, English and German, and its row of the table: the factor
-// that converts it to each unit.
+// Each unit with its names in Italian, English and German, the other names people type, its
+// physical value in cubic metres with its source, and its row of the table: the factor that
+// converts it to each unit.
 constexpr UnitEntry<Id, cubic_meter + 1> kUnits[] = {
     {.id = cubic_inch,
      .names = {"Pollice cubo", "cubic Inch", "Kubikinch"},

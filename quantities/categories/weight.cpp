@@ -28,8 +28,9 @@ enum Id : std::uint8_t {
     metric_ton,
 };
 
-// Each unit with its names in Italian, English and German, and its row of the table: the factor
-// that converts it to each unit.
+// Each unit with its names in Italian, English and German, the other names people type, its
+// physical value in grams with its source, and its row of the table: the factor that converts
+// it to each unit.
 constexpr UnitEntry<Id, metric_ton + 1> kUnits[] = {
     {.id = troy_grain,
      .names = {"Troygrain (per preziosi)", "Troygrain", "Troygrain"},

@@ -23,8 +23,9 @@ enum Id : std::uint8_t {
 // CV kept for an hour is one CVh, one kcal/h kept for an hour is one kcal. It lies between the
 // reciprocal of kcal to CVh (632.71) and CVh to HPh times HPh to kcal (632.42).
 //
-// Each unit with its names in Italian, English and German, and its row of the table: the factor
-// that converts it to each unit.
+// Each unit with its names in Italian, English and German, the other names people type, its
+// physical value in joules with its source, and its row of the table: the factor that converts
+// it to each unit.
 constexpr UnitEntry<Id, btu + 1> kUnits[] = {
     {.id = joule,
      .names = {"joule", "joule", "joule"},
