@@ -24,9 +24,7 @@ Program::Program()
       settings_(directory_),
       sound_(directory_),
       model_(state_, clipboard_, sound_, launcher_, locale_separators()) {
-    state_.lingua = settings_.load_language();
-    if (state_.lingua.empty()) state_.lingua = "it";
-    state_.suono_modo = settings_.load_sound_mode();
+    state_ = core::stored_program_state(settings_);
     model_.set_settings_store(&settings_);
     model_.set_window_placement(&placement_);
     // First start: the shipped sounds go beside the settings, never over the user's own. A sound

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "core/converter_model.h"
-#include "platform/memory_ports.h"
+#include "core/memory_converter.h"
 
 namespace vantile::bench {
 
 // A loaded, silent converter window in Italian with Italian separators, as the program starts.
-struct ConverterWindow {
-    ConverterWindow() {
-        model.load();
-        model.activate();
-    }
+struct ConverterWindow : core::MemoryConverter {
+    ConverterWindow() { model.activate(); }
 
     // Picks a category by its button index and units by their rows.
     void choose(int category_index, int source_row, int target_row) {
@@ -20,12 +16,6 @@ struct ConverterWindow {
         model.dropdown_mis2();
         model.click_mis2(target_row);
     }
-
-    core::ProgramState program{"it"};
-    platform::MemoryClipboard clipboard;
-    platform::RecordingSound sound;
-    platform::RecordingLauncher launcher;
-    core::ConverterModel model{program, clipboard, sound, launcher, {".", ","}};
 };
 
 }  // namespace vantile::bench

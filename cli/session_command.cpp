@@ -1,8 +1,6 @@
 #include "cli/session_command.h"
 
 #include <charconv>
-#include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -14,31 +12,21 @@
 #include "cli/options.h"
 #include "cli/printable_quote.h"
 #include "cli/session_state.h"
-#include "core/converter_model.h"
+#include "core/memory_converter.h"
+#include "core/window_events.h"
 #include "i18n/language.h"
-#include "platform/memory_ports.h"
 #include "platform/settings_file.h"
-#include "quantities/catalogue.h"
 
 namespace vantile::cli {
 namespace {
 
 struct Session {
-    core::ProgramState program;
-    platform::MemoryClipboard clipboard;
-    platform::RecordingSound sound;
-    platform::RecordingLauncher launcher;
     std::unique_ptr<platform::SettingsFile> settings;
-    std::optional<core::ConverterModel> model;
+    std::optional<core::MemoryConverter> window;
 };
 
-// Key codes are bytes: the character code of a typed character, the virtual key code of a
-// physical key.
-constexpr int kLargestKeyCode = 255;
-
-// An event's whole-number argument, which must lie between `lowest` and `highest`.
-int whole_number(std::optional<std::string_view> argument, int lowest, int highest) {
-    const std::string_view text = argument.value_or("");
+// A whole number between `lowest` and `highest`.
+int whole_number(std::string_view text, int lowest, int highest) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc{} || end != text.data() + text.size() ||
@@ -50,8 +38,7 @@ int whole_number(std::optional<std::string_view> argument, int lowest, int highe
 }
 
 // The row of a unit list named by its number or by the text it shows once filled.
-int list_row(const core::UnitList& list, std::optional<std::string_view> argument) {
-    const std::string_view text = argument.value_or("");
+int list_row(const core::UnitList& list, std::string_view text) {
     if (!text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos) {
         return whole_number(text, 0, static_cast<int>(list.rows.size()) - 1);
     }
@@ -61,75 +48,30 @@ int list_row(const core::UnitList& list, std::optional<std::string_view> argumen
     throw UsageError("no row " + printable_quote(text));
 }
 
-// An event handler gets the text after the event's name and its first blank, exactly as it is;
-// nothing when the line holds only the name.
-using Handler = std::function<void(Session&, std::optional<std::string_view> argument)>;
-
-template <typename Result>
-Handler plain(Result (core::ConverterModel::*method)()) {
-    return [method](Session& s, std::optional<std::string_view>) { ((*s.model).*method)(); };
-}
-
-template <typename Result>
-Handler with_number(Result (core::ConverterModel::*method)(int), int lowest, int highest) {
-    return [method, lowest, highest](Session& s, std::optional<std::string_view> argument) {
-        ((*s.model).*method)(whole_number(argument, lowest, highest));
-    };
-}
-
-template <typename Result>
-Handler with_key_code(Result (core::ConverterModel::*method)(int)) {
-    return with_number(method, 0, kLargestKeyCode);
-}
-
-const std::map<std::string_view, Handler>& handlers() {
-    using M = core::ConverterModel;
-    static const std::map<std::string_view, Handler> table = {
-        {"option3", with_number(&M::click_option3, 0, quantities::kCategoryCount - 1)},
-        {"tipo", plain(&M::click_tipo)},
-        {"mis1",
-         [](Session& s, std::optional<std::string_view> argument) {
-             s.model->dropdown_mis1();
-             s.model->click_mis1(list_row(s.model->mis1(), argument));
-         }},
-        {"mis2",
-         [](Session& s, std::optional<std::string_view> argument) {
-             s.model->dropdown_mis2();
-             s.model->click_mis2(list_row(s.model->mis2(), argument));
-         }},
-        {"key", with_number(&M::click_command1, 0, M::kKeypadKeys - 1)},
-        {"type",
-         [](Session& s, std::optional<std::string_view> argument) {
-             for (const char c : argument.value_or("")) {
-                 s.model->keypress_calcola(static_cast<unsigned char>(c));
-             }
-         }},
-        {"keydown", with_key_code(&M::keydown_calcola)},
-        {"keydown_mis1", with_key_code(&M::keydown_mis1)},
-        {"keydown_mis2", with_key_code(&M::keydown_mis2)},
-        {"keypress_mis1", with_key_code(&M::keypress_mis1)},
-        {"keypress_mis2", with_key_code(&M::keypress_mis2)},
-        {"calcola", plain(&M::click_calcola)},
-        {"dec", plain(&M::click_dec)},
-        {"chs", plain(&M::click_chs)},
-        {"cancuno", plain(&M::click_cancuno)},
-        {"clx", plain(&M::click_clx)},
-        {"x_y", plain(&M::click_x_y)},
-        {"copia", plain(&M::click_copia)},
-        {"incolla", plain(&M::click_incolla)},
-        {"esci", plain(&M::click_esci)},
-        {"lang",
-         [](Session& s, std::optional<std::string_view> argument) {
-             const std::string_view code = argument.value_or("");
-             if (!i18n::language_of(code)) throw UsageError("takes it, en or de");
-             s.model->click_lingua(code);
-         }},
-        {"sound",
-         [](Session& s, std::optional<std::string_view> argument) {
-             s.model->click_suono(static_cast<std::int16_t>(whole_number(argument, 0, 2)));
-         }},
-    };
-    return table;
+// An event's argument as the session writes it: nothing, a number in the event's range, a language
+// code or a unit list's row by number or text. A row is chosen as a user chooses it, by dropping
+// the list down first.
+int event_argument(core::ConverterModel& model, const core::WindowEvent& event,
+                   std::optional<std::string_view> argument) {
+    using core::EventArgument;
+    const std::string_view text = argument.value_or("");
+    switch (event.argument) {
+        case EventArgument::language:
+            if (const auto language = core::language_argument(text)) return *language;
+            throw UsageError("takes it, en or de");
+        case EventArgument::source_row:
+            core::window_event("dropdown_mis1").run(model, 0);
+            return list_row(model.mis1(), text);
+        case EventArgument::target_row:
+            core::window_event("dropdown_mis2").run(model, 0);
+            return list_row(model.mis2(), text);
+        case EventArgument::none:
+            return 0;  // whatever follows the name is ignored
+        default: {
+            const auto range = core::argument_range(event.argument, model);
+            return whole_number(text, range.lowest, range.highest);
+        }
+    }
 }
 
 // A line split into the event's name and the rest after the first blank, kept exactly as it is;
@@ -144,18 +86,27 @@ struct EventLine {
     std::optional<std::string_view> argument;
 };
 
-// Runs one event; throws UsageError with the reason when it is none the window can take now.
-void run_event(Session& session, const EventLine& event) {
+// Runs one line; throws UsageError with the reason when it is nothing the window can take now.
+void run_line(core::MemoryConverter& window, const EventLine& line) {
     // The clipboard belongs to the desktop, not to the window: it can change at any time.
-    if (event.name == "clipboard") {
-        session.clipboard.set(event.argument ? std::optional<std::string>(*event.argument)
-                                             : std::nullopt);
+    if (line.name == "clipboard") {
+        window.clipboard.set(line.argument ? std::optional<std::string>(*line.argument)
+                                           : std::nullopt);
         return;
     }
-    const auto handler = handlers().find(event.name);
-    if (handler == handlers().end()) throw UsageError("unknown event");
-    if (session.model->closed()) throw UsageError("the window is closed");
-    handler->second(session, event.argument);
+    // "type" keys a whole text, one typed character after the other.
+    const bool typed_text = line.name == "type";
+    const core::WindowEvent* event =
+        typed_text ? &core::window_event("keypress") : core::find_window_event(line.name);
+    if (event == nullptr) throw UsageError("unknown event");
+    if (window.model.closed()) throw UsageError("the window is closed");
+    if (typed_text) {
+        for (const char c : line.argument.value_or("")) {
+            event->run(window.model, static_cast<unsigned char>(c));
+        }
+        return;
+    }
+    event->run(window.model, event_argument(window.model, *event, line.argument));
 }
 
 }  // namespace
@@ -167,20 +118,14 @@ int run_session(std::span<const std::string_view> arguments, std::istream& in, s
     if (!options.positional().empty()) throw UsageError("session reads its events from stdin");
 
     Session session;
-    session.program.lingua = std::string(i18n::kDefaultLanguageCode);
+    core::ProgramState program{std::string(i18n::kDefaultLanguageCode)};
     if (settings_dir) {
         session.settings = std::make_unique<platform::SettingsFile>(std::string(*settings_dir));
-        session.program.lingua = session.settings->load_language();
-        session.program.suono_modo = session.settings->load_sound_mode();
-        if (session.program.lingua.empty()) {
-            session.program.lingua = std::string(i18n::kDefaultLanguageCode);
-        }
+        program = core::stored_program_state(*session.settings);
     }
-    session.model.emplace(session.program, session.clipboard, session.sound, session.launcher,
-                          locale ? separators_of_locale(*locale) : environment_separators());
-    session.model->set_settings_store(session.settings.get());
-    session.model->load();
-    session.model->activate();
+    session.window.emplace(locale ? separators_of_locale(*locale) : environment_separators(),
+                           std::move(program), session.settings.get());
+    core::window_event("activate").run(session.window->model, 0);
 
     // Each state is written as soon as it is asked for, so that a program driving the session
     // can read it before sending the next events.
@@ -195,19 +140,19 @@ int run_session(std::span<const std::string_view> arguments, std::istream& in, s
         if (line.empty()) continue;
         const EventLine event(line);
         if (event.name == "show") {
-            out << session_state_json(*session.model, session.clipboard.text(),
-                                      session.sound.played)
+            out << session_state_json(session.window->model, session.window->clipboard.text(),
+                                      session.window->sound.played)
                 << '\n'
                 << std::flush;
-            session.sound.played.clear();
+            session.window->sound.played.clear();
             continue;
         }
         try {
-            run_event(session, event);
+            run_line(*session.window, event);
         } catch (const UsageError& error) {
             throw UsageError(where() + " " + printable_quote(line) + ": " + error.what());
         }
-        if (auto message = session.model->take_message()) {
+        if (auto message = session.window->model.take_message()) {
             throw std::runtime_error(where() + ": " + *message);
         }
     }

@@ -1,7 +1,6 @@
 #include "cli/session_state.h"
 
 #include "cli/json_writer.h"
-#include "core/control_names.h"
 #include "runtime/shortest_text.h"
 
 namespace vantile::cli {
@@ -15,8 +14,8 @@ std::string session_state_json(const core::ConverterModel& model,
     };
     field("num_da", json_string(model.num_da()));
     field("Num_a", json_string(model.num_a()));
-    field("Label3", json_string(model.control("Label3").text));
-    field("Label4", json_string(model.control("Label4").text));
+    field("Label3", json_string(model.control(core::ControlId::Label3).text));
+    field("Label4", json_string(model.control(core::ControlId::Label4).text));
     field("Mis1", json_string(model.mis1().text));
     field("Mis2", json_string(model.mis2().text));
     field("cifre", json_string(model.cifre()));
@@ -33,11 +32,12 @@ std::string session_state_json(const core::ConverterModel& model,
         keys += (keys.size() > 1 ? "," : "") + std::to_string(i);
     }
     field("keys", keys + "]");
-    field("chs", model.control("chs").visible ? "true" : "false");
+    field("chs", model.control(core::ControlId::chs).visible ? "true" : "false");
     std::string played = "[";
     for (const auto& sound : sounds) played += (played.size() > 1 ? "," : "") + json_string(sound);
     field("sounds", played + "]");
-    field("focus", json_string(model.focus()));
+    const auto focus = model.focus();
+    field("focus", json_string(focus ? core::design_of(*focus).name : ""));
     field("closed", model.closed() ? "true" : "false");
     return json + "}";
 }

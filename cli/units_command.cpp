@@ -7,7 +7,7 @@
 #include "cli/options.h"
 #include "cli/printable_quote.h"
 #include "cli/unit_listing.h"
-#include "core/control_names.h"
+#include "core/form_design.h"
 #include "i18n/main_window_texts.h"
 #include "quantities/catalogue.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 // A category button's caption without its access-key mark.
 std::string category_caption(int number, i18n::Language language) {
-    const std::string control = core::option3(number - 1);
+    const std::string_view control = core::design_of(core::option3(number - 1)).name;
     for (const auto& row : i18n::main_window_texts()) {
         if (row.control == control) {
             std::string caption(row.in(language));
@@ -24,7 +24,7 @@ std::string category_caption(int number, i18n::Language language) {
             return caption;
         }
     }
-    return control;
+    return std::string(control);
 }
 
 }  // namespace

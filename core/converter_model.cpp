@@ -1,9 +1,7 @@
 #include "core/converter_model.h"
 
-#include <stdexcept>
 #include <string>
 
-#include "core/control_names.h"
 #include "numbers/number_systems.h"
 #include "quantities/quantity.h"
 
@@ -25,32 +23,24 @@ ConverterModel::ConverterModel(ProgramState& program, platform::Clipboard& clipb
       launcher_(launcher),
       separators_(std::move(separators)) {
     for (const ControlDesign& design : form28_design()) {
-        controls_.emplace(std::string(design.name), Control{&design, std::string(design.caption),
-                                                            design.rect, design.visible});
+        controls_[index_of(design.id)] =
+            Control{&design, std::string(design.caption), design.rect, design.visible};
     }
-    control("Option3(0)").checked = true;
-    control("vant").enabled = false;
-}
-
-const Control& ConverterModel::control(std::string_view name) const {
-    const auto it = controls_.find(name);
-    if (it == controls_.end()) throw std::out_of_range("no control " + std::string(name));
-    return it->second;
-}
-
-Control& ConverterModel::control(std::string_view name) {
-    return const_cast<Control&>(std::as_const(*this).control(name));
+    control_to_change(ControlId::Option3_0).checked = true;
+    control_to_change(ControlId::vant).enabled = false;
 }
 
 void ConverterModel::load() {
-    control("vant").enabled = true;
+    control_to_change(ControlId::vant).enabled = true;
     num_decimali_ = 2;
-    for (int i = 0; i < quantities::kCategoryCount; ++i) control(option3(i)).checked = i == 0;
+    for (int i = 0; i < quantities::kCategoryCount; ++i)
+        control_to_change(option3(i)).checked = i == 0;
     mis1_ = UnitList{};
     mis2_ = UnitList{};
-    control("suo1").checked = program_.suono_modo == 1;
-    control("suo").checked = program_.suono_modo == 2;
-    control("suo2").checked = program_.suono_modo != 1 && program_.suono_modo != 2;
+    control_to_change(ControlId::suo1).checked = program_.suono_modo == kOwnSounds;
+    control_to_change(ControlId::suo).checked = program_.suono_modo == kSystemBeep;
+    control_to_change(ControlId::suo2).checked =
+        program_.suono_modo != kOwnSounds && program_.suono_modo != kSystemBeep;
     ling();
 }
 
@@ -66,28 +56,28 @@ int ConverterModel::category_number() const {
 }
 
 void ConverterModel::suono_tasto() {
-    if (program_.suono_modo == 1) sound_.play(kKeySound, platform::PlayMode::asynchronous);
-    if (program_.suono_modo == 2) sound_.beep();
+    if (program_.suono_modo == kOwnSounds) sound_.play(kKeySound, platform::PlayMode::asynchronous);
+    if (program_.suono_modo == kSystemBeep) sound_.beep();
 }
 
 void ConverterModel::confirm_sound() {
-    if (program_.suono_modo == 1) sound_.play(kYesSound, platform::PlayMode::asynchronous);
-    if (program_.suono_modo == 2) sound_.beep();
+    if (program_.suono_modo == kOwnSounds) sound_.play(kYesSound, platform::PlayMode::asynchronous);
+    if (program_.suono_modo == kSystemBeep) sound_.beep();
 }
 
 void ConverterModel::click_calcola() {
-    if (program_.suono_modo != 0) suono_tasto();
+    if (program_.suono_modo != kNoSound) suono_tasto();
     if (mis1_.text.empty() || mis2_.text.empty()) {
         valore_da_ = 0;
         valore_a_ = 0;
-        set_text("Num_a", "");
-        set_text("num_da", testo_invito_);
+        set_text(ControlId::Num_a, "");
+        set_text(ControlId::num_da, testo_invito_);
         give_focus_to_calcola();
         return;
     }
     const int number = category_number();
     valore_a_ = 0;
-    set_text("Num_a", "");
+    set_text(ControlId::Num_a, "");
     if (number == quantities::kNumberSystems) {
         numeri();
     } else {
@@ -107,23 +97,24 @@ void ConverterModel::click_esci() {
 
 void ConverterModel::click_option3(int index) {
     if (index < 0 || index >= quantities::kCategoryCount) return;
-    for (int i = 0; i < quantities::kCategoryCount; ++i) control(option3(i)).checked = i == index;
+    for (int i = 0; i < quantities::kCategoryCount; ++i)
+        control_to_change(option3(i)).checked = i == index;
     give_focus_to_calcola();
     confirm_sound();
     mis1_.clear_choice();
     mis2_.clear_choice();
     for (int i = 11; i <= 16; ++i) set_visible(command1(i), false);
-    set_visible("chs", index == 7);
+    set_visible(ControlId::chs, index == 7);
     for (int i = 0; i <= 10; ++i) set_visible(command1(i), true);
-    set_width("num_da", 1935);
-    set_width("Num_a", 1935);
-    move_top("Num_a", 4440);
-    move_top("incolla", 2280);
-    move_top("dec", 2280);
-    move_top("copia", 4440);
-    move_top("calcola", 4440);
-    move_top("Label2", 4160);
-    move_top("Label4", 4160);
+    set_width(ControlId::num_da, layout::kDisplayWidth);
+    set_width(ControlId::Num_a, layout::kDisplayWidth);
+    move_top(ControlId::Num_a, layout::kResultRowTop);
+    move_top(ControlId::incolla, layout::kEntryButtonsTop);
+    move_top(ControlId::dec, layout::kEntryButtonsTop);
+    move_top(ControlId::copia, layout::kResultRowTop);
+    move_top(ControlId::calcola, layout::kResultRowTop);
+    move_top(ControlId::Label2, layout::kTargetLabelsTop);
+    move_top(ControlId::Label4, layout::kTargetLabelsTop);
 }
 
 void ConverterModel::click_tipo() {
@@ -166,31 +157,32 @@ void ConverterModel::click_mis2(int row) {
 
 void ConverterModel::select_source(int row) {
     mis1_.select(row);
-    if (program_.suono_modo != 0) suono_tasto();
-    set_text("Label3", mis1_.text);
-    set_text("Num_a", "");
+    if (program_.suono_modo != kNoSound) suono_tasto();
+    set_text(ControlId::Label3, mis1_.text);
+    set_text(ControlId::Num_a, "");
     const auto system = numbers::number_system_of(mis1_.text);
     const bool binary = system == numbers::NumberSystem::binary;
     for (int i = 2; i <= 10; ++i) set_visible(command1(i), !binary);
-    move_top("incolla", binary ? 2000 : 2280);
-    move_top("dec", binary ? 2000 : 2280);
-    set_width("num_da", binary ? 3600 : 1935);
+    move_top(ControlId::incolla,
+             binary ? layout::kBinaryEntryButtonsTop : layout::kEntryButtonsTop);
+    move_top(ControlId::dec, binary ? layout::kBinaryEntryButtonsTop : layout::kEntryButtonsTop);
+    set_width(ControlId::num_da, binary ? layout::kBinaryDisplayWidth : layout::kDisplayWidth);
     const bool hexadecimal = system == numbers::NumberSystem::hexadecimal;
     for (int i = 11; i <= 16; ++i) set_visible(command1(i), hexadecimal);
 }
 
 void ConverterModel::select_target(int row) {
     mis2_.select(row);
-    if (program_.suono_modo != 0) suono_tasto();
-    set_text("Label4", mis2_.text);
-    set_text("Num_a", "");
+    if (program_.suono_modo != kNoSound) suono_tasto();
+    set_text(ControlId::Label4, mis2_.text);
+    set_text(ControlId::Num_a, "");
     const bool binary = numbers::number_system_of(mis2_.text) == numbers::NumberSystem::binary;
-    move_top("calcola", binary ? 4180 : 4440);
-    move_top("copia", binary ? 4180 : 4440);
-    move_top("Num_a", binary ? 4480 : 4440);
-    set_width("Num_a", binary ? 3600 : 1935);
-    move_top("Label2", binary ? 4240 : 4160);
-    move_top("Label4", binary ? 4240 : 4160);
+    move_top(ControlId::calcola, binary ? layout::kBinaryResultButtonsTop : layout::kResultRowTop);
+    move_top(ControlId::copia, binary ? layout::kBinaryResultButtonsTop : layout::kResultRowTop);
+    move_top(ControlId::Num_a, binary ? layout::kBinaryResultTop : layout::kResultRowTop);
+    set_width(ControlId::Num_a, binary ? layout::kBinaryDisplayWidth : layout::kDisplayWidth);
+    move_top(ControlId::Label2, binary ? layout::kBinaryTargetLabelsTop : layout::kTargetLabelsTop);
+    move_top(ControlId::Label4, binary ? layout::kBinaryTargetLabelsTop : layout::kTargetLabelsTop);
 }
 
 }  // namespace vantile::core

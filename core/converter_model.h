@@ -1,13 +1,14 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "core/about_model.h"
+#include "core/control_id.h"
 #include "core/entry_buffer.h"
 #include "core/form_design.h"
 #include "core/keyboard_help_model.h"
@@ -54,6 +55,8 @@ class ConverterModel {
     void click_calcola();
     void click_esci();
     bool closed() const { return closed_; }
+    // The window did not close after all (the notes asked and the user went back).
+    void keep_open() { closed_ = false; }
 
     // Categories and units.
     void click_option3(int index);
@@ -85,7 +88,7 @@ class ConverterModel {
 
     // Languages and sounds.
     void click_lingua(std::string_view code);
-    void click_suono(std::int16_t mode);
+    void click_suono(std::int16_t mode);  // a SoundMode
     void ling();
 
     // Help of the current language (also F1).
@@ -103,7 +106,7 @@ class ConverterModel {
     void click_piano();
     void click_ingombro();
     void click_calcolatrice();
-    void calc();
+    void start_calculator();
     void click_tastiera();
     void click_vant();
     int window_height() const { return window_height_; }
@@ -113,11 +116,12 @@ class ConverterModel {
     AboutModel& form15() { return form15_; }
 
     // State, read by the view, the command-line tool and the tests.
-    const Control& control(std::string_view name) const;
+    const Control& control(ControlId id) const { return controls_[index_of(id)]; }
     const UnitList& mis1() const { return mis1_; }
     const UnitList& mis2() const { return mis2_; }
     int category_number() const;
-    const std::string& focus() const { return focus_; }
+    // The control that has the keyboard focus; none before the window is first activated.
+    std::optional<ControlId> focus() const { return focus_; }
     const ProgramState& program() const { return program_; }
 
     double valore_da() const { return valore_da_; }
@@ -127,8 +131,8 @@ class ConverterModel {
     bool attesa_dec() const { return attesa_dec_ != 0; }
     const std::string& testo_invito() const { return testo_invito_; }
     const std::string& testo_eccesso() const { return testo_eccesso_; }
-    const std::string& num_da() const { return control("num_da").text; }
-    const std::string& num_a() const { return control("Num_a").text; }
+    const std::string& num_da() const { return control(ControlId::num_da).text; }
+    const std::string& num_a() const { return control(ControlId::Num_a).text; }
 
     // Sets the input value directly, as if it had been keyed.
     void set_valore_da(double value) { valore_da_ = value; }
@@ -136,19 +140,19 @@ class ConverterModel {
   private:
     enum class Entry { decimal, hexadecimal, binary };
 
-    Control& control(std::string_view name);
-    void give_focus_to_calcola() { focus_ = "calcola"; }
+    Control& control_to_change(ControlId id) { return controls_[index_of(id)]; }
+    void give_focus_to_calcola() { focus_ = ControlId::calcola; }
     void suono_tasto();
     void confirm_sound();  // "yes.wav" or the beep, by sound mode
     Entry entry_mode() const;
     void fill_unit_list(UnitList& list);
-    void set_text(std::string_view name, std::string text) {
-        control(name).text = std::move(text);
-        if (name == "num_da") ++display_writes_;
+    void set_text(ControlId id, std::string text) {
+        control_to_change(id).text = std::move(text);
+        if (id == ControlId::num_da) ++display_writes_;
     }
-    void set_visible(std::string_view name, bool visible) { control(name).visible = visible; }
-    void move_top(std::string_view name, int top) { control(name).rect.top = top; }
-    void set_width(std::string_view name, int width) { control(name).rect.width = width; }
+    void set_visible(ControlId id, bool visible) { control_to_change(id).visible = visible; }
+    void move_top(ControlId id, int top) { control_to_change(id).rect.top = top; }
+    void set_width(ControlId id, int width) { control_to_change(id).rect.width = width; }
     void select_source(int row);
     void select_target(int row);
     void clear_input_and_result();
@@ -179,10 +183,10 @@ class ConverterModel {
     std::optional<std::string> message_;
     runtime::Separators separators_;
 
-    std::map<std::string, Control, std::less<>> controls_;
+    std::array<Control, kControlCount> controls_;
     UnitList mis1_;
     UnitList mis2_;
-    std::string focus_;
+    std::optional<ControlId> focus_;
     bool closed_ = false;
 
     double valore_da_ = 0;

@@ -54,21 +54,21 @@ std::string ConverterModel::display_text(double value) const {
 
 void ConverterModel::formatta2_mis() {
     if (valore_a_ == 0) {
-        set_text("Num_a", "");
+        set_text(ControlId::Num_a, "");
         return;
     }
     if (!valid_decimals(num_decimali_)) return;
-    set_text("Num_a", display_text(valore_a_));
+    set_text(ControlId::Num_a, display_text(valore_a_));
 }
 
 void ConverterModel::formatta_mis() {
-    if (valid_decimals(num_decimali_)) set_text("num_da", display_text(valore_da_));
+    if (valid_decimals(num_decimali_)) set_text(ControlId::num_da, display_text(valore_da_));
     cifre_.clear();
 }
 
 void ConverterModel::formatta1_mis() {
     if (!std::isfinite(valore_da_)) {
-        set_text("num_da", testo_eccesso_);
+        set_text(ControlId::num_da, testo_eccesso_);
         return;
     }
     if (runtime::general_number_text(valore_da_).size() < 18) {
@@ -79,7 +79,7 @@ void ConverterModel::formatta1_mis() {
         show_keys(std::move(whole_part), point == std::string::npos ? point : point + 1);
     } else {
         const auto pattern = valore_da_ > 0 ? kKeyedPositiveScientific : kKeyedOtherScientific;
-        set_text("num_da", runtime::format_pattern(valore_da_, pattern, separators_));
+        set_text(ControlId::num_da, runtime::format_pattern(valore_da_, pattern, separators_));
     }
 }
 
@@ -96,13 +96,13 @@ void ConverterModel::show_keys(std::string prefix, std::size_t from) {
     if (same_start) {
         const std::size_t unchanged = cifre_.unchanged() > from ? cifre_.unchanged() - from : 0;
         const std::size_t kept = std::min(shown_keys_->count, unchanged);
-        std::string& text = control("num_da").text;
+        std::string& text = control_to_change(ControlId::num_da).text;
         text.resize(prefix.size() + kept);
         text.append(shown.substr(kept));
     } else {
         std::string text = prefix;
         text += shown;
-        set_text("num_da", std::move(text));
+        set_text(ControlId::num_da, std::move(text));
     }
     cifre_.mark();
     shown_keys_ =
@@ -111,7 +111,7 @@ void ConverterModel::show_keys(std::string prefix, std::size_t from) {
 
 void ConverterModel::click_dec() {
     give_focus_to_calcola();
-    if (program_.suono_modo != 0) suono_tasto();
+    if (program_.suono_modo != kNoSound) suono_tasto();
     attesa_dec_ = 1;
 }
 

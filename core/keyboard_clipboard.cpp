@@ -100,7 +100,7 @@ void ConverterModel::keypress_mis2(int) {
 
 void ConverterModel::click_copia() {
     give_focus_to_calcola();
-    if (program_.suono_modo != 0) suono_tasto();
+    if (program_.suono_modo != kNoSound) suono_tasto();
     click_calcola();
     clipboard_.clear();
     if (shows_hex_or_binary(mis2_.text)) {
@@ -112,13 +112,13 @@ void ConverterModel::click_copia() {
 
 void ConverterModel::click_incolla() {
     give_focus_to_calcola();
-    if (program_.suono_modo != 0) suono_tasto();
+    if (program_.suono_modo != kNoSound) suono_tasto();
     const auto text = clipboard_.text();
     if (!text) return;
     if (shows_hex_or_binary(mis1_.text)) {
-        set_text("num_da", *text);
+        set_text(ControlId::num_da, *text);
         valore_a_ = 0;
-        set_text("Num_a", "");
+        set_text(ControlId::Num_a, "");
     } else {
         valore_da_ = runtime::numeric_value(*text);
         formatta_mis();

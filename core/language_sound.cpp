@@ -1,6 +1,5 @@
 #include <exception>
 
-#include "core/control_names.h"
 #include "core/converter_model.h"
 #include "i18n/main_window_texts.h"
 
@@ -9,7 +8,7 @@ namespace vantile::core {
 
 namespace {
 
-constexpr std::string_view kLanguageEntries[] = {"lin_it", "lin_en", "lin_de"};
+constexpr ControlId kLanguageEntries[] = {ControlId::lin_it, ControlId::lin_en, ControlId::lin_de};
 
 bool is_any_language_text(const i18n::TextRow& row, const std::string& text) {
     for (const auto candidate : row.text) {
@@ -24,15 +23,15 @@ void ConverterModel::ling() {
     const auto language = i18n::language_of(program_.lingua);
     if (!language) return;
     for (const auto& row : i18n::main_window_texts())
-        set_text(row.control, std::string(row.in(*language)));
+        set_text(control_named(row.control), std::string(row.in(*language)));
     for (std::size_t i = 0; i < std::size(kLanguageEntries); ++i) {
-        control(kLanguageEntries[i]).checked = i == i18n::index_of(*language);
+        control_to_change(kLanguageEntries[i]).checked = i == i18n::index_of(*language);
     }
 
     const auto& layout = i18n::kCategoryButtonLayouts[i18n::index_of(*language)];
     set_width(option3(3), layout.option3_width);
     for (int i = 4; i <= 7; ++i) {
-        control(option3(i)).rect.left = layout.option4_to_7_left;
+        control_to_change(option3(i)).rect.left = layout.option4_to_7_left;
         set_width(option3(i), layout.option4_to_7_width);
     }
 
@@ -40,16 +39,19 @@ void ConverterModel::ling() {
         fill_unit_list(*list);
         list->select(list->selected);
     }
-    set_text("Label3", mis1_.text);
-    set_text("Label4", mis2_.text);
+    set_text(ControlId::Label3, mis1_.text);
+    set_text(ControlId::Label4, mis2_.text);
 
-    set_text("clx", std::string(i18n::kClxText.in(*language)));
+    set_text(ControlId::clx, std::string(i18n::kClxText.in(*language)));
     testo_invito_ = i18n::kTestoInvito.in(*language);
     testo_eccesso_ = i18n::kTestoEccesso.in(*language);
-    if (is_any_language_text(i18n::kTestoInvito, num_da())) set_text("num_da", testo_invito_);
+    if (is_any_language_text(i18n::kTestoInvito, num_da()))
+        set_text(ControlId::num_da, testo_invito_);
     // An input beyond the range of a double shows the too-large text in the input display too.
-    if (is_any_language_text(i18n::kTestoEccesso, num_da())) set_text("num_da", testo_eccesso_);
-    if (is_any_language_text(i18n::kTestoEccesso, num_a())) set_text("Num_a", testo_eccesso_);
+    if (is_any_language_text(i18n::kTestoEccesso, num_da()))
+        set_text(ControlId::num_da, testo_eccesso_);
+    if (is_any_language_text(i18n::kTestoEccesso, num_a()))
+        set_text(ControlId::Num_a, testo_eccesso_);
 }
 
 void ConverterModel::click_lingua(std::string_view code) {
@@ -65,9 +67,9 @@ void ConverterModel::click_lingua(std::string_view code) {
 }
 
 void ConverterModel::click_suono(std::int16_t mode) {
-    control("suo1").checked = mode == 1;
-    control("suo").checked = mode == 2;
-    control("suo2").checked = mode == 0;
+    control_to_change(ControlId::suo1).checked = mode == kOwnSounds;
+    control_to_change(ControlId::suo).checked = mode == kSystemBeep;
+    control_to_change(ControlId::suo2).checked = mode == kNoSound;
     program_.suono_modo = mode;
     if (settings_ != nullptr) {
         try {
@@ -76,7 +78,7 @@ void ConverterModel::click_suono(std::int16_t mode) {
             message_ = std::string("The sound setting could not be saved: ") + error.what();
         }
     }
-    if (mode == 1 || mode == 2) suono_tasto();
+    if (mode == kOwnSounds || mode == kSystemBeep) suono_tasto();
 }
 
 void ConverterModel::apri_guida() {

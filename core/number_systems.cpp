@@ -17,14 +17,14 @@ void ConverterModel::numeri() {
     if (*source == NumberSystem::decimal && *target != NumberSystem::binary) formatta1_mis();
     const auto result = numbers::convert_number(valore_da_, num_da(), *source, *target);
     if (result.outcome == Outcome::no_number) {
-        set_text("num_da", testo_invito_);
+        set_text(ControlId::num_da, testo_invito_);
         return;
     }
     const bool too_large = result.outcome == Outcome::too_large;
     // Binary digits read as too large, and a decimal value too large for hexadecimal, leave the
     // input and its keys as they are.
     if (too_large && (*source == NumberSystem::binary || *target == NumberSystem::hexadecimal)) {
-        set_text("Num_a", testo_eccesso_);
+        set_text(ControlId::Num_a, testo_eccesso_);
         return;
     }
 
@@ -39,14 +39,14 @@ void ConverterModel::numeri() {
     }
     if (*target == NumberSystem::decimal) {
         if (too_large) {
-            set_text("Num_a", testo_eccesso_);
+            set_text(ControlId::Num_a, testo_eccesso_);
         } else {
             formatta2_mis();
         }
         return;
     }
     if (*source == NumberSystem::decimal) formatta_mis();
-    set_text("Num_a", too_large ? testo_eccesso_ : result.digits);
+    set_text(ControlId::Num_a, too_large ? testo_eccesso_ : result.digits);
 }
 
 }  // namespace vantile::core

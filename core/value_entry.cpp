@@ -1,6 +1,5 @@
 #include <string>
 
-#include "core/control_names.h"
 #include "core/converter_model.h"
 #include "numbers/number_systems.h"
 
@@ -10,7 +9,7 @@ namespace vantile::core {
 void ConverterModel::click_command1(int index) {
     if (index < 0 || index >= kKeypadKeys) return;
     give_focus_to_calcola();
-    if (program_.suono_modo != 0) suono_tasto();
+    if (program_.suono_modo != kNoSound) suono_tasto();
     if (take_decimals_key(index)) return;
     const std::string_view caption = control(command1(index)).design->caption;
     if (entry_mode() == Entry::decimal) {
@@ -27,7 +26,7 @@ void ConverterModel::click_command1(int index) {
 
 void ConverterModel::click_chs() {
     give_focus_to_calcola();
-    if (program_.suono_modo != 0) suono_tasto();
+    if (program_.suono_modo != kNoSound) suono_tasto();
     valore_da_ = -valore_da_;
     formatta1_mis();
     if (cifre_.empty() || cifre_.front() != '-') {
@@ -39,7 +38,7 @@ void ConverterModel::click_chs() {
 
 void ConverterModel::click_cancuno() {
     give_focus_to_calcola();
-    if (program_.suono_modo != 0) suono_tasto();
+    if (program_.suono_modo != kNoSound) suono_tasto();
     cifre_.pop_back();
     valore_da_ = cifre_.value();
     if (entry_mode() == Entry::decimal) {
@@ -52,14 +51,14 @@ void ConverterModel::click_cancuno() {
 void ConverterModel::clear_input_and_result() {
     valore_da_ = 0;
     valore_a_ = 0;
-    set_text("num_da", "");
-    set_text("Num_a", "");
+    set_text(ControlId::num_da, "");
+    set_text(ControlId::Num_a, "");
     cifre_.clear();
 }
 
 void ConverterModel::click_clx() {
     give_focus_to_calcola();
-    if (program_.suono_modo != 0) suono_tasto();
+    if (program_.suono_modo != kNoSound) suono_tasto();
     clear_input_and_result();
 }
 
@@ -72,15 +71,15 @@ void ConverterModel::swap_units() {
 
 void ConverterModel::click_x_y() {
     give_focus_to_calcola();
-    if (program_.suono_modo != 0) suono_tasto();
+    if (program_.suono_modo != kNoSound) suono_tasto();
     if (category_number() == quantities::kNumberSystems) {
         swap_number_systems();
         return;
     }
     valore_a_ = 0;
     swap_units();
-    set_text("Label3", mis1_.text);
-    set_text("Label4", mis2_.text);
+    set_text(ControlId::Label3, mis1_.text);
+    set_text(ControlId::Label4, mis2_.text);
     click_calcola();
 }
 
@@ -97,24 +96,24 @@ void ConverterModel::swap_number_systems() {
     const std::string input_text = num_da();
     const std::string result_text = num_a();
     if (*source == NumberSystem::decimal) {
-        set_text("num_da", result_text);
+        set_text(ControlId::num_da, result_text);
         swap_units();
         valore_a_ = valore_da_;
         valore_da_ = 0;
         if (*target == NumberSystem::hexadecimal) {
             formatta2_mis();
         } else {
-            set_text("Label4", mis2_.text);
+            set_text(ControlId::Label4, mis2_.text);
         }
     } else if (*target == NumberSystem::decimal) {
-        if (*source == NumberSystem::binary) set_text("num_da", result_text);
+        if (*source == NumberSystem::binary) set_text(ControlId::num_da, result_text);
         swap_units();
         valore_da_ = valore_a_;
         valore_a_ = 0;
-        if (*source == NumberSystem::hexadecimal) set_text("Num_a", input_text);
+        if (*source == NumberSystem::hexadecimal) set_text(ControlId::Num_a, input_text);
         formatta1_mis();
     } else {
-        set_text("num_da", result_text);
+        set_text(ControlId::num_da, result_text);
         swap_units();
         valore_da_ = *source == NumberSystem::hexadecimal ? valore_a_ : 0;
         valore_a_ = 0;

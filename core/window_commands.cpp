@@ -12,23 +12,23 @@ void ConverterModel::set_window_placement(platform::WindowPlacement* placement) 
 // The check mark and the program-wide flag move together, so that the windows that put the
 // converter back into the topmost band (about, notes) find it set while it is kept on top.
 void ConverterModel::click_piano() {
-    Control& piano = control("piano");
+    Control& piano = control_to_change(ControlId::piano);
     piano.checked = !piano.checked;
     program_.primo_piano = piano.checked;
     if (placement_ != nullptr) placement_->place("Form28", piano.checked);
 }
 
 void ConverterModel::click_ingombro() {
-    if (program_.suono_modo != 0) suono_tasto();
+    if (program_.suono_modo != kNoSound) suono_tasto();
     window_height_ = compatto_ == 0 ? kCompactWindowHeight : kFullWindowHeight;
     compatto_ = compatto_ == 0 ? -1 : 0;
 }
 
 void ConverterModel::click_calcolatrice() {
-    calc();
+    start_calculator();
 }
 
-void ConverterModel::calc() {
+void ConverterModel::start_calculator() {
     launcher_.start_calculator();
 }
 

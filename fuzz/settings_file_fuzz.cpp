@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "core/converter_model.h"
+#include "core/memory_converter.h"
 #include "platform/memory_ports.h"
 #include "platform/settings_file.h"
 
@@ -52,18 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!file) std::abort();
     }
 
-    vantile::core::ProgramState program;
-    program.lingua = settings.load_language();
+    const vantile::core::ProgramState program = vantile::core::stored_program_state(settings);
     if (program.lingua.size() > vantile::platform::SettingsFile::kMaxLanguageLength) std::abort();
-    if (program.lingua.empty()) program.lingua = "it";
-    program.suono_modo = settings.load_sound_mode();
 
-    vantile::platform::MemoryClipboard clipboard;
-    vantile::platform::RecordingSound sound;
-    vantile::platform::RecordingLauncher launcher;
-    vantile::core::ConverterModel model(program, clipboard, sound, launcher, {".", ","});
-    model.set_settings_store(&settings);
-    model.load();
+    vantile::core::MemoryConverter window({".", ","}, program, &settings);
+    vantile::core::ConverterModel& model = window.model;
     model.activate();
     model.click_command1(1);
     model.click_calcola();

@@ -9,10 +9,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <charconv>
-#include <optional>
 #include <utility>
 
+#include "core/window_events.h"
 #include "platform/qt/qt_text.h"
 #include "ui/accessibility.h"
 #include "ui/control_widgets.h"
@@ -29,54 +28,6 @@ using core::ControlKind;
 using core::ConverterModel;
 
 constexpr int kFontPointSize = 8;
-
-// The handlers of the controls and menu entries that take no index. After `note`, the notes
-// window (ui/qt_notes_windows.h) follows the flag the handler toggled.
-using Handler = void (*)(ConverterModel&);
-constexpr std::pair<std::string_view, Handler> kHandlers[] = {
-    {"calcola", [](ConverterModel& m) { m.click_calcola(); }},
-    {"esci", [](ConverterModel& m) { m.click_esci(); }},
-    {"chs", [](ConverterModel& m) { m.click_chs(); }},
-    {"CancUno", [](ConverterModel& m) { m.click_cancuno(); }},
-    {"clx", [](ConverterModel& m) { m.click_clx(); }},
-    {"x_y", [](ConverterModel& m) { m.click_x_y(); }},
-    {"dec", [](ConverterModel& m) { m.click_dec(); }},
-    {"copia", [](ConverterModel& m) { m.click_copia(); }},
-    {"incolla", [](ConverterModel& m) { m.click_incolla(); }},
-    {"lin_it", [](ConverterModel& m) { m.click_lingua("it"); }},
-    {"lin_en", [](ConverterModel& m) { m.click_lingua("en"); }},
-    {"lin_de", [](ConverterModel& m) { m.click_lingua("de"); }},
-    {"suo1", [](ConverterModel& m) { m.click_suono(1); }},
-    {"suo", [](ConverterModel& m) { m.click_suono(2); }},
-    {"suo2", [](ConverterModel& m) { m.click_suono(0); }},
-    {"Guida", [](ConverterModel& m) { m.apri_guida(); }},
-    {"exit", [](ConverterModel& m) { m.click_esci(); }},
-    {"note", [](ConverterModel& m) { m.click_note(); }},
-    {"piano", [](ConverterModel& m) { m.click_piano(); }},
-    {"ingombro", [](ConverterModel& m) { m.click_ingombro(); }},
-    {"calcolatrice", [](ConverterModel& m) { m.click_calcolatrice(); }},
-    {"tastiera", [](ConverterModel& m) { m.click_tastiera(); }},
-    {"vant", [](ConverterModel& m) { m.click_vant(); }},
-};
-
-Handler handler_of(std::string_view name) {
-    for (const auto& [control, handler] : kHandlers) {
-        if (control == name) return handler;
-    }
-    return nullptr;
-}
-
-// The index of an indexed control: 4 for array "Option3" and name "Option3(4)".
-std::optional<int> index_in(std::string_view array, std::string_view name) {
-    if (!name.starts_with(array) || !name.ends_with(')')) return std::nullopt;
-    name.remove_prefix(array.size());
-    if (!name.starts_with('(')) return std::nullopt;
-    const std::string_view digits = name.substr(1, name.size() - 2);
-    int index = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    return index;
-}
 
 QRect to_pixels(const core::Rect& rect) {
     return {twips_to_pixels(rect.left), twips_to_pixels(rect.top), twips_to_pixels(rect.width),
@@ -137,35 +88,24 @@ Form28::Form28(ConverterModel& model, QWidget* parent) : QMainWindow(parent), mo
 void Form28::build_controls() {
     for (const core::ControlDesign& design : core::form28_design()) {
         if (design.kind == ControlKind::menu || design.kind == ControlKind::menu_entry) continue;
-        QWidget* parent = design.parent.empty() ? centralWidget() : widgets_.at(design.parent);
+        QWidget* parent = design.parent ? widget_of(*design.parent) : centralWidget();
         QWidget* widget = create_control_widget(design, parent);
-        widgets_.emplace(design.name, widget);
+        widgets_[core::index_of(design.id)] = widget;
         connect_control(design, widget);
     }
 }
 
 void Form28::connect_control(const core::ControlDesign& design, QWidget* widget) {
-    const std::string_view name = design.name;
-    auto* button = qobject_cast<QAbstractButton*>(widget);
-    if (const auto index = index_in("Option3", name)) {
-        connect(button, &QAbstractButton::clicked, this,
-                [this, i = *index] { forward([this, i] { model_.click_option3(i); }); });
-    } else if (const auto key = index_in("Command1", name)) {
-        connect(button, &QAbstractButton::clicked, this,
-                [this, i = *key] { forward([this, i] { model_.click_command1(i); }); });
-    } else if (const Handler handler = handler_of(name); handler != nullptr && button != nullptr) {
-        connect(button, &QAbstractButton::clicked, this,
-                [this, handler] { forward([this, handler] { handler(model_); }); });
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        if (const auto raised = core::event_of_control(design.id)) {
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, raised = *raised] { forward(*raised.event, raised.argument); });
+        }
     }
-
-    if (name == "calcola") {
-        calcola_ = widget;
-        calcola_->installEventFilter(this);
-    } else if (name == "Tipo") {
-        tipo_ = widget;
-        tipo_->installEventFilter(this);
+    if (design.id == core::ControlId::calcola || design.id == core::ControlId::Tipo) {
+        widget->installEventFilter(this);
     } else if (design.kind == ControlKind::unit_list) {
-        connect_unit_list(static_cast<UnitComboBox*>(widget), name == "Mis1");
+        connect_unit_list(static_cast<UnitComboBox*>(widget), design.id == core::ControlId::Mis1);
     }
 }
 
@@ -174,21 +114,20 @@ void Form28::connect_unit_list(UnitComboBox* list, bool source) {
     list->installEventFilter(this);
     list->set_drop_down_handler([this, source] {
         // Filling the list leaves the focus on the list being opened.
-        forward([this, source] { source ? model_.dropdown_mis1() : model_.dropdown_mis2(); },
-                false);
+        forward(source ? core::window_event("dropdown_mis1") : core::window_event("dropdown_mis2"),
+                0, false);
     });
     // A row chosen by the user. Choosing the source gives the focus to calcola; choosing the
     // target leaves it on the list.
     connect(list, &QComboBox::activated, this, [this, source](int row) {
-        forward([this, source, row] { source ? model_.click_mis1(row) : model_.click_mis2(row); },
-                source);
+        forward(source ? core::window_event("mis1") : core::window_event("mis2"), row, source);
     });
 }
 
 void Form28::build_menus() {
     for (const core::ControlDesign& design : core::form28_design()) {
         if (design.kind != ControlKind::menu && design.kind != ControlKind::menu_entry) continue;
-        QMenu* parent_menu = design.parent.empty() ? nullptr : actions_.at(design.parent)->menu();
+        QMenu* parent_menu = design.parent ? action_of(*design.parent)->menu() : nullptr;
         QAction* action = nullptr;
         if (design.kind == ControlKind::menu) {
             QMenu* menu = parent_menu != nullptr ? parent_menu->addMenu(QString())
@@ -199,27 +138,24 @@ void Form28::build_menus() {
             // Entries without a menu stand directly on the menu bar.
             action = parent_menu != nullptr ? parent_menu->addAction(QString())
                                             : menuBar()->addAction(QString());
-            connect_menu_entry(design.name, action);
+            if (const auto raised = core::event_of_control(design.id)) {
+                connect(action, &QAction::triggered, this,
+                        [this, raised = *raised] { forward(*raised.event, raised.argument); });
+            }
         }
         action->setObjectName(to_qstring(design.name));
-        actions_.emplace(design.name, action);
-    }
-}
-
-void Form28::connect_menu_entry(std::string_view name, QAction* action) {
-    if (const Handler handler = handler_of(name)) {
-        connect(action, &QAction::triggered, this,
-                [this, handler] { forward([this, handler] { handler(model_); }); });
+        actions_[core::index_of(design.id)] = action;
     }
 }
 
 void Form28::activate() {
-    forward([this] { model_.activate(); });
+    forward(core::window_event("activate"));
 }
 
-void Form28::forward(const std::function<void()>& handler, bool move_focus) {
-    handler();
+bool Form28::forward(const core::WindowEvent& event, int argument, bool move_focus) {
+    const bool used_up = event.run(model_, argument);
     after_event(move_focus);
+    return used_up;
 }
 
 void Form28::after_event(bool move_focus) {
@@ -229,26 +165,24 @@ void Form28::after_event(bool move_focus) {
         QMessageBox::warning(this, windowTitle(), QString::fromStdString(*message),
                              QMessageBox::Ok);
     }
-    if (model_.closed()) close();
+    if (model_.closed() && !close()) model_.keep_open();
 }
 
 void Form28::refresh(bool move_focus) {
     setWindowTitle(QString::fromStdString(model_.program().title));
     for (const core::ControlDesign& design : core::form28_design()) {
-        const core::Control& control = std::as_const(model_).control(design.name);
-        if (const auto widget = widgets_.find(design.name); widget != widgets_.end()) {
-            refresh_control(control, widget->second);
+        const core::Control& control = std::as_const(model_).control(design.id);
+        if (QWidget* widget = widget_of(design.id)) {
+            refresh_control(control, widget);
         } else {
-            refresh_menu(control, actions_.at(design.name));
+            refresh_menu(control, action_of(design.id));
         }
     }
     refresh_unit_list(mis1_, model_.mis1());
     refresh_unit_list(mis2_, model_.mis2());
     apply_window_height();
-    if (move_focus) {
-        if (const auto owner = widgets_.find(model_.focus()); owner != widgets_.end()) {
-            owner->second->setFocus(Qt::OtherFocusReason);
-        }
+    if (const auto focus = model_.focus(); move_focus && focus) {
+        if (QWidget* owner = widget_of(*focus)) owner->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -2,11 +2,10 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <functional>
-#include <map>
-#include <string_view>
+#include <array>
 
 #include "core/converter_model.h"
+#include "core/window_events.h"
 #include "ui/form15.h"
 #include "ui/form32.h"
 
@@ -21,7 +20,7 @@ class UnitComboBox;
 // the window design; every event is forwarded to the model's handler of that event, after which
 // the whole view re-reads the model. The model is the only state: the view keeps none of its own.
 //
-// Each widget and menu action carries the control's name as its object name.
+// Each widget and menu action carries the control's design name as its object name.
 class Form28 : public QMainWindow {
     Q_OBJECT
 
@@ -45,11 +44,11 @@ class Form28 : public QMainWindow {
     void build_menus();
     void connect_control(const core::ControlDesign& design, QWidget* widget);
     void connect_unit_list(UnitComboBox* list, bool source);
-    void connect_menu_entry(std::string_view name, QAction* action);
 
-    // Runs a model handler and then takes over what it left for the view (after_event).
-    // `move_focus` is false for the events whose handlers leave the focus where it is.
-    void forward(const std::function<void()>& handler, bool move_focus = true);
+    // Runs a window event's handler and then takes over what it left for the view (after_event);
+    // true when the handler used the event up. `move_focus` is false for the events whose
+    // handlers leave the focus where it is.
+    bool forward(const core::WindowEvent& event, int argument = 0, bool move_focus = true);
     // Refreshes the view, shows the model's pending message and closes the window when the
     // model has closed it.
     void after_event(bool move_focus = true);
@@ -66,11 +65,13 @@ class Form28 : public QMainWindow {
     void apply_window_height();
     void refresh_tool_windows();
 
+    // The widget or the menu action of a control; each control has exactly one of the two.
+    QWidget* widget_of(core::ControlId id) const { return widgets_[core::index_of(id)]; }
+    QAction* action_of(core::ControlId id) const { return actions_[core::index_of(id)]; }
+
     core::ConverterModel& model_;
-    std::map<std::string_view, QWidget*> widgets_;
-    std::map<std::string_view, QAction*> actions_;
-    QWidget* calcola_ = nullptr;
-    QWidget* tipo_ = nullptr;
+    std::array<QWidget*, core::kControlCount> widgets_{};
+    std::array<QAction*, core::kControlCount> actions_{};
     UnitComboBox* mis1_ = nullptr;
     UnitComboBox* mis2_ = nullptr;
     QPointer<Form32> form32_;

@@ -20,14 +20,15 @@ bool moves_focus(const QKeyEvent& event) {
 }  // namespace
 
 bool Form28::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == tipo_ && event->type() == QEvent::MouseButtonRelease &&
+    if (watched == widget_of(core::ControlId::Tipo) &&
+        event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        forward([this] { model_.click_tipo(); }, false);
+        forward(core::window_event("tipo"), 0, false);
         return false;
     }
     if (event->type() == QEvent::KeyPress) {
         const auto& key = *static_cast<QKeyEvent*>(event);
-        if (watched == calcola_) return key_on_calcola(key);
+        if (watched == widget_of(core::ControlId::calcola)) return key_on_calcola(key);
         if (watched == mis1_) return key_on_unit_list(key, true);
         if (watched == mis2_) return key_on_unit_list(key, false);
     }
@@ -39,11 +40,13 @@ bool Form28::eventFilter(QObject* watched, QEvent* event) {
 bool Form28::key_on_calcola(const QKeyEvent& event) {
     if (moves_focus(event)) return false;
     if (const int virtual_key = ui::virtual_key(event); virtual_key != 0) {
-        model_.keydown_calcola(virtual_key);
+        core::window_event("keydown").run(model_, virtual_key);
     }
     // Escape has closed the window: its character is not delivered any more.
     if (!model_.closed()) {
-        if (const int code = character_code(event); code != 0) model_.keypress_calcola(code);
+        if (const int code = character_code(event); code != 0) {
+            core::window_event("keypress").run(model_, code);
+        }
     }
     after_event();
     return true;
@@ -56,14 +59,15 @@ bool Form28::key_on_unit_list(const QKeyEvent& event, bool source) {
     if (moves_focus(event)) return false;
     const int virtual_key = ui::virtual_key(event);
     if (virtual_key != 0 &&
-        (source ? model_.keydown_mis1(virtual_key) : model_.keydown_mis2(virtual_key))) {
+        (source ? core::window_event("keydown_mis1") : core::window_event("keydown_mis2"))
+            .run(model_, virtual_key)) {
         after_event();
         return true;
     }
     const int code = character_code(event);
     if (code == 0) return false;
-    source ? model_.keypress_mis1(code) : model_.keypress_mis2(code);
-    after_event();
+    forward(source ? core::window_event("keypress_mis1") : core::window_event("keypress_mis2"),
+            code);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/cli_error.h"
+#include "core/window_events.h"
 #include "tests/cli/run_command.h"
 #include "tests/platform/temporary_directory.h"
 
@@ -111,6 +112,28 @@ TEST(Session, SettingsDirectoryKeepsLanguageAndSoundForTheNextSession) {
     ASSERT_EQ(shown.size(), 1u);
     expect_field(shown[0], "lingua", "\"en\"");
     expect_field(shown[0], "suono_modo", "2");
+}
+
+// The argument a session line gives an event of each kind.
+std::string argument_text(core::EventArgument argument) {
+    switch (argument) {
+        case core::EventArgument::none:
+            return "";
+        case core::EventArgument::language:
+            return " en";
+        case core::EventArgument::character_code:
+        case core::EventArgument::virtual_key:
+            return " 49";
+        default:
+            return " 1";
+    }
+}
+
+TEST(Session, EveryWindowEventIsReachableByItsName) {
+    for (const core::WindowEvent& event : core::kWindowEvents) {
+        const std::string line = std::string(event.name) + argument_text(event.argument);
+        EXPECT_NO_THROW(session(line + "\nshow\n")) << line;
+    }
 }
 
 TEST(Session, BadLinesAreUsageErrorsNamingTheLine) {

@@ -5,8 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/converter_model.h"
-#include "platform/memory_ports.h"
+#include "core/memory_converter.h"
 
 namespace vantile::core::testing {
 
@@ -19,16 +18,9 @@ inline constexpr int kTemperature = 7;
 inline constexpr int kPower = 9;
 inline constexpr int kNumbers = 11;
 
-// A control as the view reads it.
-inline const Control& control_of(const ConverterModel& model, std::string_view name) {
-    return model.control(name);
-}
-
 // A loaded converter window in Italian with Italian separators, silent and with memory ports.
-class ConverterTest : public ::testing::Test {
+class ConverterTest : public ::testing::Test, protected MemoryConverter {
   protected:
-    ConverterTest() { model.load(); }
-
     void choose_category(int index) { model.click_option3(index); }
 
     // Drops a unit list down and clicks the row that shows `name`.
@@ -56,7 +48,7 @@ class ConverterTest : public ::testing::Test {
     }
 
     bool key_visible(int index) const {
-        return control_of(model, "Command1(" + std::to_string(index) + ")").visible;
+        return model.control(command1(index)).visible;
     }
 
     static int key_index(char caption) {
@@ -74,12 +66,6 @@ class ConverterTest : public ::testing::Test {
         ADD_FAILURE() << "no row '" << name << "'";
         return -1;
     }
-
-    ProgramState program{"it"};
-    platform::MemoryClipboard clipboard;
-    platform::RecordingSound sound;
-    platform::RecordingLauncher launcher;
-    ConverterModel model{program, clipboard, sound, launcher, {".", ","}};
 };
 
 }  // namespace vantile::core::testing

@@ -165,12 +165,8 @@ TEST(DisplayFormatSeparators, ValuesBeyondTheDoubleRangeHaveNoText) {
 }
 
 TEST(DisplayFormatSeparators, KeyedFormUsesThePlainSeparatorsToo) {
-    ProgramState program{"en"};
-    platform::MemoryClipboard clipboard;
-    platform::RecordingSound sound;
-    platform::RecordingLauncher launcher;
-    ConverterModel model(program, clipboard, sound, launcher, {",", "."});
-    model.load();
+    MemoryConverter window({",", "."}, ProgramState{"en"});
+    ConverterModel& model = window.model;
     for (const int key : {1, 2, 3, 4, ConverterModel::kCommaKey, 5}) model.click_command1(key);
     EXPECT_EQ(model.num_da(), "1,234.5");
 }

@@ -35,7 +35,7 @@ TEST_P(TypedKeysTest, ReachTheKeypadByTheSourceSystem) {
     }
     type(c.characters);
     EXPECT_EQ(model.cifre(), c.cifre);
-    EXPECT_EQ(model.focus(), "calcola");
+    EXPECT_EQ(model.focus(), ControlId::calcola);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,7 +129,7 @@ TEST_F(KeyboardTest, UnitListDigitKeysReachTheKeypadInEveryEntryMode) {
     EXPECT_TRUE(model.keydown_mis1(101));  // numeric pad 5
     EXPECT_EQ(model.cifre(), "55");
     EXPECT_EQ(model.num_da(), "55");
-    EXPECT_EQ(model.focus(), "calcola");
+    EXPECT_EQ(model.focus(), ControlId::calcola);
 }
 
 TEST_F(KeyboardTest, UnitListKeysComputeOnCAndLeaveTheArrows) {
@@ -148,7 +148,7 @@ TEST_F(KeyboardTest, CharactersTypedIntoAUnitListAreDropped) {
     model.keypress_mis2('c');
     EXPECT_EQ(model.cifre(), "");
     EXPECT_EQ(model.valore_a(), 0);
-    EXPECT_EQ(model.focus(), "calcola");
+    EXPECT_EQ(model.focus(), ControlId::calcola);
 }
 
 TEST_F(ClipboardTest, CopyPutsTheGeneralNumberTextOfTheResult) {

@@ -18,9 +18,9 @@ TEST_F(LanguageTest, SwitchRenamesTheSelectedUnitsInPlace) {
     model.click_lingua("de");
     EXPECT_EQ(model.mis1().selected, 2);
     EXPECT_EQ(model.mis1().text, "Foot");
-    EXPECT_EQ(control_of(model, "Label3").text, "Foot");
+    EXPECT_EQ(model.control(ControlId::Label3).text, "Foot");
     EXPECT_EQ(model.mis2().text, "Meter");
-    EXPECT_EQ(control_of(model, "Label4").text, "Meter");
+    EXPECT_EQ(model.control(ControlId::Label4).text, "Meter");
     model.click_calcola();
     EXPECT_EQ(model.valore_a(), italian);
 }
@@ -30,7 +30,7 @@ TEST_F(LanguageTest, ListWithoutChoiceStaysEmpty) {
     choose_source("Metro");
     model.click_lingua("en");
     EXPECT_EQ(model.mis2().text, "");
-    EXPECT_EQ(control_of(model, "Label4").text, "");
+    EXPECT_EQ(model.control(ControlId::Label4).text, "");
 }
 
 TEST_F(LanguageTest, PlaceholderFollowsTheLanguageButANumberStays) {
@@ -89,21 +89,21 @@ TEST_P(LanguageTextsTest, CaptionsLayoutAndCheckMarks) {
     model.click_lingua("de");
     model.click_lingua(c.code);
     EXPECT_EQ(program.lingua, c.code);
-    EXPECT_EQ(control_of(model, "esci").text, c.esci);
-    EXPECT_EQ(control_of(model, "calcola").text, c.calcola);
-    EXPECT_EQ(control_of(model, "clx").text, c.clx);
+    EXPECT_EQ(model.control(ControlId::esci).text, c.esci);
+    EXPECT_EQ(model.control(ControlId::calcola).text, c.calcola);
+    EXPECT_EQ(model.control(ControlId::clx).text, c.clx);
     EXPECT_EQ(model.testo_invito(), c.placeholder);
-    EXPECT_EQ(control_of(model, "Option3(3)").rect.width, c.option3_width);
+    EXPECT_EQ(model.control(ControlId::Option3_3).rect.width, c.option3_width);
     for (int i = 4; i <= 7; ++i) {
-        const Rect& rect = control_of(model, "Option3(" + std::to_string(i) + ")").rect;
+        const Rect& rect = model.control(option3(i)).rect;
         EXPECT_EQ(rect.left, c.option4_left) << i;
         EXPECT_EQ(rect.width, c.option4_width) << i;
     }
-    EXPECT_EQ(control_of(model, "lin_it").checked, std::string(c.code) == "it");
-    EXPECT_EQ(control_of(model, "lin_en").checked, std::string(c.code) == "en");
-    EXPECT_EQ(control_of(model, "lin_de").checked, std::string(c.code) == "de");
-    EXPECT_EQ(control_of(model, "dec").text, "Dec");  // never translated
-    EXPECT_EQ(model.focus(), "calcola");
+    EXPECT_EQ(model.control(ControlId::lin_it).checked, std::string(c.code) == "it");
+    EXPECT_EQ(model.control(ControlId::lin_en).checked, std::string(c.code) == "en");
+    EXPECT_EQ(model.control(ControlId::lin_de).checked, std::string(c.code) == "de");
+    EXPECT_EQ(model.control(ControlId::dec).text, "Dec");  // never translated
+    EXPECT_EQ(model.focus(), ControlId::calcola);
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeLanguages, LanguageTextsTest,
@@ -119,9 +119,9 @@ TEST_F(LanguageTest, UnknownCodeKeepsEveryText) {
     choose(kLength, "Meter", "Inch");
     model.click_lingua("fr");
     EXPECT_EQ(program.lingua, "fr");
-    EXPECT_EQ(control_of(model, "esci").text, "&Exit");
+    EXPECT_EQ(model.control(ControlId::esci).text, "&Exit");
     EXPECT_EQ(model.testo_invito(), "introduce number");
-    EXPECT_TRUE(control_of(model, "lin_en").checked);
+    EXPECT_TRUE(model.control(ControlId::lin_en).checked);
     EXPECT_EQ(model.mis1().text, "Meter");
     model.click_option3(kWeight);
     model.dropdown_mis1();
@@ -129,16 +129,12 @@ TEST_F(LanguageTest, UnknownCodeKeepsEveryText) {
 }
 
 TEST(LanguageBuiltInTexts, BeforeTheFirstLanguageSwitch) {
-    ProgramState program{"xx"};
-    platform::MemoryClipboard clipboard;
-    platform::RecordingSound sound;
-    platform::RecordingLauncher launcher;
-    ConverterModel model(program, clipboard, sound, launcher, {".", ","});
-    model.load();
-    EXPECT_EQ(control_of(model, "esci").text, "exit");
-    EXPECT_EQ(control_of(model, "chs").text, "CaS");
-    EXPECT_EQ(control_of(model, "suo1").text, "Suono proprio");
-    EXPECT_FALSE(control_of(model, "lin_it").checked);
+    MemoryConverter window({".", ","}, ProgramState{"xx"});
+    ConverterModel& model = window.model;
+    EXPECT_EQ(model.control(ControlId::esci).text, "exit");
+    EXPECT_EQ(model.control(ControlId::chs).text, "CaS");
+    EXPECT_EQ(model.control(ControlId::suo1).text, "Suono proprio");
+    EXPECT_FALSE(model.control(ControlId::lin_it).checked);
 }
 
 }  // namespace

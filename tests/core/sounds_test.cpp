@@ -76,16 +76,18 @@ TEST_F(ConverterTest, KeysThatCloseOrClearAreSilent) {
 TEST_F(ConverterTest, SoundMenuPlaysASampleOfTheChosenMode) {
     const struct {
         std::int16_t mode;
-        const char* checked;
+        ControlId checked;
         Sounds sample;
-    } cases[] = {{1, "suo1", {"tasto.wav"}}, {2, "suo", {"beep"}}, {0, "suo2", {}}};
+    } cases[] = {{1, ControlId::suo1, {"tasto.wav"}},
+                 {2, ControlId::suo, {"beep"}},
+                 {0, ControlId::suo2, {}}};
     for (const auto& c : cases) {
         sound.played.clear();
         model.click_suono(c.mode);
         EXPECT_EQ(program.suono_modo, c.mode);
-        EXPECT_EQ(sound.played, c.sample) << c.checked;
-        for (const char* entry : {"suo1", "suo", "suo2"}) {
-            EXPECT_EQ(control_of(model, entry).checked, std::string(entry) == c.checked) << entry;
+        EXPECT_EQ(sound.played, c.sample) << design_of(c.checked).name;
+        for (const ControlId entry : {ControlId::suo1, ControlId::suo, ControlId::suo2}) {
+            EXPECT_EQ(model.control(entry).checked, entry == c.checked) << design_of(entry).name;
         }
     }
 }
@@ -93,20 +95,15 @@ TEST_F(ConverterTest, SoundMenuPlaysASampleOfTheChosenMode) {
 TEST(SoundCheckMarks, LoadTicksTheEntryOfTheStoredMode) {
     const struct {
         std::int16_t mode;
-        const char* checked;
-    } cases[] = {{0, "suo2"}, {1, "suo1"}, {2, "suo"}, {7, "suo2"}};
+        ControlId checked;
+    } cases[] = {{0, ControlId::suo2}, {1, ControlId::suo1}, {2, ControlId::suo}, {7, ControlId::suo2}};
     for (const auto& c : cases) {
-        ProgramState program{"it", c.mode};
-        platform::MemoryClipboard clipboard;
-        platform::RecordingSound sound;
-        platform::RecordingLauncher launcher;
-        ConverterModel model(program, clipboard, sound, launcher, {".", ","});
-        model.load();
-        for (const char* entry : {"suo1", "suo", "suo2"}) {
-            EXPECT_EQ(control_of(model, entry).checked, std::string(entry) == c.checked)
-                << c.mode << " " << entry;
+        const MemoryConverter window({".", ","}, ProgramState{"it", c.mode});
+        for (const ControlId entry : {ControlId::suo1, ControlId::suo, ControlId::suo2}) {
+            EXPECT_EQ(window.model.control(entry).checked, entry == c.checked)
+                << c.mode << " " << design_of(entry).name;
         }
-        EXPECT_TRUE(sound.played.empty());
+        EXPECT_TRUE(window.sound.played.empty());
     }
 }
 

@@ -78,7 +78,7 @@ TEST_F(ToolWindowTest, TastieraPlacesTheWindowAndAsksOnceToShowIt) {
     EXPECT_EQ(help.height(), 2655);
     EXPECT_TRUE(help.take_show_request());
     EXPECT_FALSE(help.take_show_request());
-    EXPECT_EQ(model.focus(), "calcola");
+    EXPECT_EQ(model.focus(), ControlId::calcola);
 }
 
 TEST_F(ToolWindowTest, ShrinkButtonTwiceShrinksAndRestoresWithKeyClicks) {

@@ -26,12 +26,8 @@ TEST(UnitListBeforeLoad, HasThirteenEmptyRows) {
 }
 
 TEST(UnitListUnknownLanguage, IsNeverFilled) {
-    ProgramState program{"fr"};
-    platform::MemoryClipboard clipboard;
-    platform::RecordingSound sound;
-    platform::RecordingLauncher launcher;
-    ConverterModel model(program, clipboard, sound, launcher, {".", ","});
-    model.load();
+    MemoryConverter window({".", ","}, ProgramState{"fr"});
+    ConverterModel& model = window.model;
     model.dropdown_mis1();
     model.dropdown_mis2();
     EXPECT_EQ(model.mis1().rows, std::vector<std::string>(13));
@@ -118,25 +114,25 @@ TEST_F(UnitListTest, ChoosingASourceShowsItsNameAndEmptiesTheResult) {
     press("1");
     model.click_calcola();
     choose_source("Chilometro");
-    EXPECT_EQ(control_of(model, "Label3").text, "Chilometro");
+    EXPECT_EQ(model.control(ControlId::Label3).text, "Chilometro");
     EXPECT_EQ(model.num_a(), "");
     EXPECT_EQ(model.valore_a(), 100);  // the value itself stays
     choose_target("Millimetro");
-    EXPECT_EQ(control_of(model, "Label4").text, "Millimetro");
+    EXPECT_EQ(model.control(ControlId::Label4).text, "Millimetro");
 }
 
 TEST_F(UnitListTest, BinarySourceLeavesOnlyZeroAndOneAndWidensTheInput) {
     choose(kNumbers, "binari", "decimali");
     for (int key = 0; key <= 16; ++key) EXPECT_EQ(key_visible(key), key <= 1) << key;
-    EXPECT_EQ(control_of(model, "num_da").rect.width, 3600);
-    EXPECT_EQ(control_of(model, "incolla").rect.top, 2000);
-    EXPECT_EQ(control_of(model, "dec").rect.top, 2000);
+    EXPECT_EQ(model.control(ControlId::num_da).rect.width, 3600);
+    EXPECT_EQ(model.control(ControlId::incolla).rect.top, 2000);
+    EXPECT_EQ(model.control(ControlId::dec).rect.top, 2000);
 
     choose_source("decimali");
     for (int key = 0; key <= 16; ++key) EXPECT_EQ(key_visible(key), key <= 10) << key;
-    EXPECT_EQ(control_of(model, "num_da").rect.width, 1935);
-    EXPECT_EQ(control_of(model, "incolla").rect.top, 2280);
-    EXPECT_EQ(control_of(model, "dec").rect.top, 2280);
+    EXPECT_EQ(model.control(ControlId::num_da).rect.width, 1935);
+    EXPECT_EQ(model.control(ControlId::incolla).rect.top, 2280);
+    EXPECT_EQ(model.control(ControlId::dec).rect.top, 2280);
 }
 
 TEST_F(UnitListTest, HexadecimalSourceShowsTheLettersUntilTheCategoryChanges) {
@@ -167,22 +163,22 @@ TEST_F(UnitListTest, NumberSystemNamesOfEveryLanguageSetTheKeypad) {
 }
 
 TEST_F(UnitListTest, ChangeOfSignOnlyInTemperature) {
-    EXPECT_FALSE(control_of(model, "chs").visible);
+    EXPECT_FALSE(model.control(ControlId::chs).visible);
     for (int index = 0; index < 12; ++index) {
         choose_category(index);
-        EXPECT_EQ(control_of(model, "chs").visible, index == kTemperature) << index;
+        EXPECT_EQ(model.control(ControlId::chs).visible, index == kTemperature) << index;
     }
 }
 
 TEST_F(UnitListTest, BinaryTargetWidensTheResultAndMovesItsNeighbours) {
     choose(kNumbers, "decimali", "binari");
-    EXPECT_EQ(control_of(model, "calcola").rect.top, 4180);
-    EXPECT_EQ(control_of(model, "copia").rect.top, 4180);
-    EXPECT_EQ(control_of(model, "Num_a").rect.top, 4480);
-    EXPECT_EQ(control_of(model, "Num_a").rect.width, 3600);
-    EXPECT_EQ(control_of(model, "Label2").rect.top, 4240);
-    EXPECT_EQ(control_of(model, "Label4").rect.top, 4240);
-    EXPECT_EQ(model.focus(), "calcola");
+    EXPECT_EQ(model.control(ControlId::calcola).rect.top, 4180);
+    EXPECT_EQ(model.control(ControlId::copia).rect.top, 4180);
+    EXPECT_EQ(model.control(ControlId::Num_a).rect.top, 4480);
+    EXPECT_EQ(model.control(ControlId::Num_a).rect.width, 3600);
+    EXPECT_EQ(model.control(ControlId::Label2).rect.top, 4240);
+    EXPECT_EQ(model.control(ControlId::Label4).rect.top, 4240);
+    EXPECT_EQ(model.focus(), ControlId::calcola);
 }
 
 TEST_F(UnitListTest, CategoryClickRestoresTheNormalLayoutAndEmptiesTheChoices) {
@@ -191,12 +187,18 @@ TEST_F(UnitListTest, CategoryClickRestoresTheNormalLayoutAndEmptiesTheChoices) {
     EXPECT_EQ(model.mis1().text, "");
     EXPECT_EQ(model.mis2().text, "");
     for (int key = 0; key <= 16; ++key) EXPECT_EQ(key_visible(key), key <= 10) << key;
-    EXPECT_EQ(control_of(model, "num_da").rect.width, 1935);
-    EXPECT_EQ(control_of(model, "Num_a").rect.width, 1935);
-    EXPECT_EQ(control_of(model, "Num_a").rect.top, 4440);
-    for (const char* name : {"incolla", "dec"}) EXPECT_EQ(control_of(model, name).rect.top, 2280);
-    for (const char* name : {"copia", "calcola"}) EXPECT_EQ(control_of(model, name).rect.top, 4440);
-    for (const char* name : {"Label2", "Label4"}) EXPECT_EQ(control_of(model, name).rect.top, 4160);
+    EXPECT_EQ(model.control(ControlId::num_da).rect.width, 1935);
+    EXPECT_EQ(model.control(ControlId::Num_a).rect.width, 1935);
+    EXPECT_EQ(model.control(ControlId::Num_a).rect.top, 4440);
+    for (const ControlId id : {ControlId::incolla, ControlId::dec}) {
+        EXPECT_EQ(model.control(id).rect.top, 2280);
+    }
+    for (const ControlId id : {ControlId::copia, ControlId::calcola}) {
+        EXPECT_EQ(model.control(id).rect.top, 4440);
+    }
+    for (const ControlId id : {ControlId::Label2, ControlId::Label4}) {
+        EXPECT_EQ(model.control(id).rect.top, 4160);
+    }
     EXPECT_EQ(model.category_number(), 12);
 }
 

@@ -126,8 +126,8 @@ TEST_F(ValueEntryTest, SwapConvertsBackWithTheSameInput) {
     model.click_x_y();
     EXPECT_EQ(model.mis1().text, "Centimetro");
     EXPECT_EQ(model.mis2().text, "Metro");
-    EXPECT_EQ(control_of(model, "Label3").text, "Centimetro");
-    EXPECT_EQ(control_of(model, "Label4").text, "Metro");
+    EXPECT_EQ(model.control(ControlId::Label3).text, "Centimetro");
+    EXPECT_EQ(model.control(ControlId::Label4).text, "Metro");
     EXPECT_EQ(model.valore_da(), 1);
     // 1 / 100 is a quotient of two small whole numbers: single precision, then widened.
     EXPECT_EQ(model.valore_a(), 0.009999999776482582);

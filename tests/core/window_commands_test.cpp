@@ -21,10 +21,10 @@ class WindowCommandsTest : public ConverterTest {
 TEST_F(WindowCommandsTest, PianoTwiceGoesOnTopAndBackWithTheFlagInStep) {
     program.suono_modo = 1;
     model.click_piano();
-    EXPECT_TRUE(control_of(model, "piano").checked);
+    EXPECT_TRUE(model.control(ControlId::piano).checked);
     EXPECT_TRUE(program.primo_piano);
     model.click_piano();
-    EXPECT_FALSE(control_of(model, "piano").checked);
+    EXPECT_FALSE(model.control(ControlId::piano).checked);
     EXPECT_FALSE(program.primo_piano);
     EXPECT_EQ(placement.placed, (Strings{"Form28 topmost", "Form28 normal"}));
     EXPECT_TRUE(sound.played.empty());
@@ -112,9 +112,9 @@ TEST_F(WindowCommandsTest, OnlyTheKeyboardHelpMovesTheFocus) {
     model.click_ingombro();
     model.click_calcolatrice();
     model.click_vant();
-    EXPECT_EQ(model.focus(), "");
+    EXPECT_EQ(model.focus(), std::nullopt);
     model.click_tastiera();
-    EXPECT_EQ(model.focus(), "calcola");
+    EXPECT_EQ(model.focus(), ControlId::calcola);
 }
 
 }  // namespace

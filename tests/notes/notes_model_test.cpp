@@ -41,7 +41,7 @@ TEST_F(NotesWindow, NoteShowsAndHidesWithTheKeyClickOfTheSoundMode) {
         sound.played.clear();
         converter.click_note();
         EXPECT_TRUE(program.note_visibili);
-        EXPECT_EQ(converter.focus(), "calcola");
+        EXPECT_EQ(converter.focus(), vantile::core::ControlId::calcola);
         converter.click_note();
         EXPECT_FALSE(program.note_visibili);
         const Strings expected = mode == 1   ? Strings{"tasto.wav", "tasto.wav"}

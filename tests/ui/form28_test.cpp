@@ -15,9 +15,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/converter_model.h"
+#include "core/memory_converter.h"
 #include "platform/memory_ports.h"
 #include "tests/ui/test_suites.h"
+#include "tests/ui/unit_list_choice.h"
 #include "ui/twips.h"
 
 namespace {
@@ -32,12 +33,10 @@ QString qs(const std::string& text) {
 
 // The converter window on in-memory ports, loaded, shown offscreen and activated, as the
 // program starts it. Separators: "," for thousands, "." for decimals.
-class Window {
+class Window : public vantile::core::MemoryConverter {
   public:
-    explicit Window(const std::string& language = "it", std::int16_t sound_mode = 0) {
-        program.lingua = language;
-        program.suono_modo = sound_mode;
-        model.load();
+    explicit Window(const std::string& language = "it", std::int16_t sound_mode = 0)
+        : MemoryConverter({",", "."}, ProgramState{language, sound_mode}) {
         form = std::make_unique<Form28>(model);
         form->show();
         form->activate();
@@ -61,11 +60,6 @@ class Window {
         return sounds;
     }
 
-    ProgramState program;
-    vantile::platform::MemoryClipboard clipboard;
-    vantile::platform::RecordingSound sound;
-    vantile::platform::RecordingLauncher launcher;
-    ConverterModel model{program, clipboard, sound, launcher, {",", "."}};
     std::unique_ptr<Form28> form;
     bool active = false;  // the window became the active one: typed keys reach its focus
 };
@@ -78,22 +72,7 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
 }
 
-// Opens the list as the user does (which fills it) and picks the row named `name` with the
-// keyboard in the popup. False when the opened list has no such row.
-bool choose(QComboBox* list, const QString& name) {
-    list->showPopup();
-    // Let the window system deliver the popup's activation while the popup is open.
-    QCoreApplication::processEvents();
-    const int row = list->findText(name, Qt::MatchExactly);
-    if (row < 0) {
-        list->hidePopup();
-        return false;
-    }
-    list->view()->setCurrentIndex(list->model()->index(row, 0));
-    QTest::keyClick(list->view(), Qt::Key_Return);
-    QCoreApplication::processEvents();
-    return true;
-}
+using vantile::ui::testing::choose;
 
 bool choose_units(const Window& window, const QString& source, const QString& target) {
     return choose(window.mis1(), source) && choose(window.mis2(), target);

@@ -14,11 +14,12 @@
 #include <string>
 #include <string_view>
 
-#include "core/converter_model.h"
+#include "core/memory_converter.h"
 #include "i18n/language.h"
 #include "i18n/main_window_texts.h"
 #include "platform/memory_ports.h"
 #include "tests/ui/test_suites.h"
+#include "tests/ui/unit_list_choice.h"
 #include "ui/form28.h"
 #include "ui/twips.h"
 
@@ -32,10 +33,9 @@ QString qs(std::string_view text) {
 }
 
 // The converter window on in-memory ports, loaded in `language`, shown offscreen and activated.
-struct Window {
-    explicit Window(const QString& language) {
-        program.lingua = language.toStdString();
-        model.load();
+struct Window : vantile::core::MemoryConverter {
+    explicit Window(const QString& language)
+        : MemoryConverter({",", "."}, vantile::core::ProgramState{language.toStdString()}) {
         form = std::make_unique<vantile::ui::Form28>(model);
         form->show();
         form->activate();
@@ -64,11 +64,6 @@ struct Window {
     // What the user does: opens the language menu entry.
     void switch_to(const QString& code) const { action(("lin_" + code).toStdString())->trigger(); }
 
-    vantile::core::ProgramState program;
-    vantile::platform::MemoryClipboard clipboard;
-    vantile::platform::RecordingSound sound;
-    vantile::platform::RecordingLauncher launcher;
-    vantile::core::ConverterModel model{program, clipboard, sound, launcher, {",", "."}};
     std::unique_ptr<vantile::ui::Form28> form;
     bool active = false;
 };
@@ -77,20 +72,7 @@ Language language_of(const QString& code) {
     return vantile::i18n::language_of(code.toStdString()).value();
 }
 
-// Opens the list as the user does (which fills it) and picks the row named `name` in the popup.
-bool choose(QComboBox* list, const QString& name) {
-    list->showPopup();
-    QCoreApplication::processEvents();
-    const int row = list->findText(name, Qt::MatchExactly);
-    if (row < 0) {
-        list->hidePopup();
-        return false;
-    }
-    list->view()->setCurrentIndex(list->model()->index(row, 0));
-    QTest::keyClick(list->view(), Qt::Key_Return);
-    QCoreApplication::processEvents();
-    return true;
-}
+using vantile::ui::testing::choose;
 
 QRect pixels(int left, int top, int width, int height) {
     return {twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width),

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/converter_model.h"
+#include "core/memory_converter.h"
 #include "platform/memory_ports.h"
 #include "platform/qt/qt_window_placement.h"
 #include "tests/ui/test_suites.h"
@@ -24,12 +24,11 @@ using vantile::ui::Form28;
 using vantile::ui::Form32;
 
 // The converter window on in-memory ports and the Qt window placement, shown and active.
-class Window {
+class Window : public vantile::core::MemoryConverter {
   public:
-    explicit Window(const std::string& language = "it") {
-        program.lingua = language;
+    explicit Window(const std::string& language = "it")
+        : MemoryConverter({",", "."}, ProgramState{language}) {
         model.set_window_placement(&placement);
-        model.load();
         form = std::make_unique<Form28>(model);
         form->show();
         form->activate();
@@ -43,12 +42,7 @@ class Window {
     Form15* about() const { return form->findChild<Form15*>(); }
     QWidget* calcola() const { return form->findChild<QWidget*>(QStringLiteral("calcola")); }
 
-    ProgramState program;
-    vantile::platform::MemoryClipboard clipboard;
-    vantile::platform::RecordingSound sound;
-    vantile::platform::RecordingLauncher launcher;
     vantile::platform::QtWindowPlacement placement;
-    ConverterModel model{program, clipboard, sound, launcher, {",", "."}};
     std::unique_ptr<Form28> form;
     bool active = false;
 };
