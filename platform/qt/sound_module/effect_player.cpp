@@ -60,10 +60,11 @@ class EffectVoice : public Voice {
         ended_();
     }
 
+    // The effect goes first: its destructor stops it, which reaches the members above.
     std::function<void()> ended_;
-    QSoundEffect effect_;
     bool started_ = false;
     bool busy_ = false;
+    QSoundEffect effect_;
 };
 
 class EffectPlayer : public SoundPlayer {
@@ -118,9 +119,9 @@ class EffectPlayer : public SoundPlayer {
         std::function<bool()> done;
     };
     using Clock = std::chrono::steady_clock;
-    VoicePool pool_;
     Wait waiting_;
     Clock::time_point heard_until_;
+    VoicePool pool_;  // destroyed first: its voices report their end to voice_ended()
 };
 
 }  // namespace
