@@ -20,6 +20,7 @@
 #include "cli/printable_quote.h"
 #include "core/display_format.h"
 #include "numbers/number_systems.h"
+#include "quantities/number_system_units.h"
 #include "quantities/quantity.h"
 #include "quantities/typed_names.h"
 #include "runtime/general_number_text.h"
@@ -134,7 +135,7 @@ Pair pair_of(std::string_view from, std::string_view to) {
 }
 
 numbers::NumberSystem number_system(const Pair& pair, const quantities::TypedUnit& unit) {
-    return *numbers::number_system_of(pair.category->units[unit.position].names[0]);
+    return *quantities::number_system_of(pair.category->units[unit.position].names[0]);
 }
 
 // Whole numbers between the number systems, with the converter's limits. As in the window, a

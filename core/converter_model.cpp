@@ -3,6 +3,7 @@
 #include <string>
 
 #include "numbers/number_systems.h"
+#include "quantities/number_system_units.h"
 #include "quantities/quantity.h"
 
 namespace vantile::core {
@@ -140,7 +141,7 @@ void ConverterModel::dropdown_mis2() {
 }
 
 ConverterModel::Entry ConverterModel::entry_mode() const {
-    const auto system = numbers::number_system_of(mis1_.text);
+    const auto system = quantities::number_system_of(mis1_.text);
     if (system == numbers::NumberSystem::hexadecimal) return Entry::hexadecimal;
     if (system == numbers::NumberSystem::binary) return Entry::binary;
     return Entry::decimal;
@@ -160,7 +161,7 @@ void ConverterModel::select_source(int row) {
     if (program_.suono_modo != kNoSound) suono_tasto();
     set_text(ControlId::Label3, mis1_.text);
     set_text(ControlId::Num_a, "");
-    const auto system = numbers::number_system_of(mis1_.text);
+    const auto system = quantities::number_system_of(mis1_.text);
     const bool binary = system == numbers::NumberSystem::binary;
     for (int i = 2; i <= 10; ++i) set_visible(command1(i), !binary);
     move_top(ControlId::incolla,
@@ -176,7 +177,7 @@ void ConverterModel::select_target(int row) {
     if (program_.suono_modo != kNoSound) suono_tasto();
     set_text(ControlId::Label4, mis2_.text);
     set_text(ControlId::Num_a, "");
-    const bool binary = numbers::number_system_of(mis2_.text) == numbers::NumberSystem::binary;
+    const bool binary = quantities::number_system_of(mis2_.text) == numbers::NumberSystem::binary;
     move_top(ControlId::calcola, binary ? layout::kBinaryResultButtonsTop : layout::kResultRowTop);
     move_top(ControlId::copia, binary ? layout::kBinaryResultButtonsTop : layout::kResultRowTop);
     move_top(ControlId::Num_a, binary ? layout::kBinaryResultTop : layout::kResultRowTop);

@@ -1,6 +1,7 @@
 #include "core/converter_model.h"
 #include "core/key_codes.h"
 #include "numbers/number_systems.h"
+#include "quantities/number_system_units.h"
 #include "runtime/general_number_text.h"
 #include "runtime/numeric_value.h"
 
@@ -18,7 +19,7 @@ bool between(int code, int low, int high) {
 }
 
 bool shows_hex_or_binary(const std::string& name) {
-    const auto system = numbers::number_system_of(name);
+    const auto system = quantities::number_system_of(name);
     return system == numbers::NumberSystem::hexadecimal || system == numbers::NumberSystem::binary;
 }
 

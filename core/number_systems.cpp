@@ -1,6 +1,7 @@
 #include "numbers/number_systems.h"
 
 #include "core/converter_model.h"
+#include "quantities/number_system_units.h"
 
 // The number-systems category: whole numbers between decimal, hexadecimal and binary. The
 // conversion itself is numbers::convert_number; this routine decides what the window shows.
@@ -9,8 +10,8 @@ namespace vantile::core {
 void ConverterModel::numeri() {
     using numbers::NumberSystem;
     using Outcome = numbers::NumberConversion::Outcome;
-    const auto source = numbers::number_system_of(mis1_.text);
-    const auto target = numbers::number_system_of(mis2_.text);
+    const auto source = quantities::number_system_of(mis1_.text);
+    const auto target = quantities::number_system_of(mis2_.text);
     if (!source || !target) return;
 
     // A decimal input going to hexadecimal or decimal is shown in its keyed form first.

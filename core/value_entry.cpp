@@ -2,6 +2,7 @@
 
 #include "core/converter_model.h"
 #include "numbers/number_systems.h"
+#include "quantities/number_system_units.h"
 
 // The keypad, change of sign, backspace, clear and swap.
 namespace vantile::core {
@@ -85,8 +86,8 @@ void ConverterModel::click_x_y() {
 
 void ConverterModel::swap_number_systems() {
     using numbers::NumberSystem;
-    const auto source = numbers::number_system_of(mis1_.text);
-    const auto target = numbers::number_system_of(mis2_.text);
+    const auto source = quantities::number_system_of(mis1_.text);
+    const auto target = quantities::number_system_of(mis2_.text);
     if (!source || !target) {
         click_calcola();
         return;

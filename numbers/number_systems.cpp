@@ -4,8 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "quantities/catalogue.h"
-
 namespace vantile::numbers {
 
 namespace {
@@ -22,12 +20,6 @@ NumberConversion outcome(NumberConversion::Outcome kind, double value) {
 }
 
 }  // namespace
-
-std::optional<NumberSystem> number_system_of(std::string_view name) {
-    const auto position = quantities::category(quantities::kNumberSystems).find(name);
-    if (!position) return std::nullopt;
-    return static_cast<NumberSystem>(*position);
-}
 
 double read_in_base(std::string_view text, int base) {
     const auto first = text.find_first_not_of(' ');

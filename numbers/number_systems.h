@@ -9,9 +9,6 @@ namespace vantile::numbers {
 
 enum class NumberSystem { decimal, hexadecimal, binary };
 
-// The number system that a unit list shows, by any of its three names.
-std::optional<NumberSystem> number_system_of(std::string_view name);
-
 // Values above this are too large on most number-system paths.
 inline constexpr double kLargestValue = 4294967295.0;
 

@@ -10,28 +10,6 @@
 namespace vantile::numbers {
 namespace {
 
-TEST(NumberSystemOf, KnowsTheNamesOfAllThreeLanguagesExactly) {
-    const struct {
-        const char* name;
-        std::optional<NumberSystem> system;
-    } cases[] = {
-        {"decimali", NumberSystem::decimal},
-        {"decimal", NumberSystem::decimal},
-        {"Dezimalzahlen", NumberSystem::decimal},
-        {"esadecimali", NumberSystem::hexadecimal},
-        {"hexadecimal", NumberSystem::hexadecimal},
-        {"Hexadezimalzahlen", NumberSystem::hexadecimal},
-        {"binari", NumberSystem::binary},
-        {"binary", NumberSystem::binary},
-        {"Binärzahlen", NumberSystem::binary},
-        {"Binari", std::nullopt},
-        {"binari ", std::nullopt},
-        {"Metro", std::nullopt},
-        {"", std::nullopt},
-    };
-    for (const auto& c : cases) EXPECT_EQ(number_system_of(c.name), c.system) << c.name;
-}
-
 TEST(ReadInBase, AddsEachCharacterTimesItsWeight) {
     const struct {
         const char* text;
