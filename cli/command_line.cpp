@@ -53,12 +53,9 @@ Commands:
       example: vantile-cli units 1 --lang de
   session [--locale NAME] [--settings-dir DIR]
       Drives the converter window with one event per stdin line and prints its state as
-      JSON at each "show", as soon as it is asked for. Events: option3 0-11, tipo,
-      mis1 ROW|NAME, mis2 ROW|NAME, key 0-16, type TEXT, keydown VK, keydown_mis1 VK,
-      keydown_mis2 VK, keypress_mis1 CODE, keypress_mis2 CODE (key codes 0-255), calcola,
-      dec, chs, cancuno, clx, x_y, copia, incolla, esci, clipboard [TEXT], lang it|en|de,
-      sound 0|1|2, show. A line that is no event, or an event after the window closed
-      (esci, keydown 27), ends the session with "line N 'TEXT': reason".
+      JSON at each "show", as soon as it is asked for. Lines: {session lines}. A line that
+      is no event, or an event after the window closed (esci, keydown 27), ends the
+      session with "line N 'TEXT': reason".
       example: printf 'mis1 Metro\nmis2 Centimetro\ntype 1.5\ncalcola\nshow\n' | vantile-cli session
 
 Options: --help, --version.
@@ -66,6 +63,33 @@ Exit status, for every command: 0 done; 1 a batch line had no result, or a file 
 settings) or the output could not be used; 2 bad usage or input (unknown command, option,
 unit or category, malformed number), with one line on stderr.
 )";
+
+// The usage text with the session's lines filled in, wrapped as the text around them.
+std::string usage() {
+    constexpr std::string_view kPlaceholder = "{session lines}";
+    constexpr std::size_t kWidth = 88;
+    constexpr std::string_view kIndent = "      ";
+    const std::size_t at = kUsage.find(kPlaceholder);
+    std::string text(kUsage.substr(0, at));
+    std::size_t column = text.size() - text.rfind('\n') - 1;
+    const std::string lines = session_lines_help();
+    for (std::size_t start = 0; start < lines.size();) {
+        std::size_t end = lines.find(' ', start);
+        if (end == std::string::npos) end = lines.size();
+        const std::string_view word(lines.data() + start, end - start);
+        if (column + word.size() + 1 > kWidth) {
+            text += "\n" + std::string(kIndent);
+            column = kIndent.size();
+        } else if (start > 0) {
+            text += ' ';
+            ++column;
+        }
+        text += word;
+        column += word.size();
+        start = end + 1;
+    }
+    return text + std::string(kUsage.substr(at + kPlaceholder.size()));
+}
 
 bool asks_for_help(std::string_view argument) {
     return argument == "--help" || argument == "-h";
@@ -84,12 +108,12 @@ int run_named_command(std::string_view command, std::span<const std::string_view
 int run_command_line(std::span<const std::string_view> arguments, std::istream& in,
                      std::ostream& out, std::ostream& err) {
     if (arguments.empty()) {
-        err << kUsage;
+        err << usage();
         return kBadUsage;
     }
     const std::string_view command = arguments.front();
     if (asks_for_help(command) || command == "help") {
-        out << kUsage;
+        out << usage();
         return kDone;
     }
     if (command == "--version") {
@@ -99,7 +123,7 @@ int run_command_line(std::span<const std::string_view> arguments, std::istream& 
     const auto rest = arguments.subspan(1);
     const auto options_end = std::find(rest.begin(), rest.end(), "--");
     if (std::any_of(rest.begin(), options_end, asks_for_help)) {
-        out << kUsage;
+        out << usage();
         return kDone;
     }
     try {

@@ -109,7 +109,41 @@ void run_line(core::MemoryConverter& window, const EventLine& line) {
     event->run(window.model, event_argument(window.model, *event, line.argument));
 }
 
+// How the usage text writes an event's argument.
+std::string argument_help(core::EventArgument argument) {
+    using core::EventArgument;
+    switch (argument) {
+        case EventArgument::none:
+            return "";
+        case EventArgument::category:
+        case EventArgument::keypad_key:
+        case EventArgument::sound_mode: {
+            // These ranges do not depend on the window's state.
+            const auto range = core::argument_range(argument, core::MemoryConverter().model);
+            return " " + std::to_string(range.lowest) + "-" + std::to_string(range.highest);
+        }
+        case EventArgument::source_row:
+        case EventArgument::target_row:
+            return " ROW|NAME";
+        case EventArgument::character_code:
+            return " CODE";
+        case EventArgument::virtual_key:
+            return " VK";
+        case EventArgument::language:
+            return " it|en|de";
+    }
+    return "";
+}
+
 }  // namespace
+
+std::string session_lines_help() {
+    std::string help;
+    for (const core::WindowEvent& event : core::kWindowEvents) {
+        help += std::string(event.name) + argument_help(event.argument) + ", ";
+    }
+    return help + "type TEXT, clipboard [TEXT], show (key codes CODE and VK 0-255)";
+}
 
 int run_session(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out) {
     const Options options(arguments, {{"--locale", true}, {"--settings-dir", true}});
