@@ -17,6 +17,21 @@ bool is_any_language_text(const i18n::TextRow& row, const std::string& text) {
     return false;
 }
 
+// The list row that shows the unit at table position `unit` in `language`.
+int row_of_unit(const quantities::Category& category, i18n::Language language, std::size_t unit) {
+    for (std::size_t row = 0; row < category.unit_count(); ++row) {
+        if (&category.unit_in_row(language, row) == &category.units[unit]) {
+            return static_cast<int>(row);
+        }
+    }
+    return -1;
+}
+
+// A text in the interface language; in the built-in Italian while the language code is unknown.
+std::string text_in(const i18n::TextRow& row, std::string_view code) {
+    return std::string(row.in(i18n::language_of(code).value_or(i18n::Language::italian)));
+}
+
 }  // namespace
 
 void ConverterModel::ling() {
@@ -35,9 +50,13 @@ void ConverterModel::ling() {
         set_width(option3(i), layout.option4_to_7_width);
     }
 
+    // Each list keeps its unit, now named in the new language. That is the same row but where a
+    // language orders the units differently (two area units in Italian).
+    const auto& category = quantities::category(category_number());
     for (UnitList* list : {&mis1_, &mis2_}) {
+        const auto unit = category.find(list->text);
         fill_unit_list(*list);
-        list->select(list->selected);
+        list->select(unit ? row_of_unit(category, *language, *unit) : list->selected);
     }
     set_text(ControlId::Label3, mis1_.text);
     set_text(ControlId::Label4, mis2_.text);
@@ -62,7 +81,7 @@ void ConverterModel::click_lingua(std::string_view code) {
     try {
         settings_->save_language(code);
     } catch (const std::exception& error) {
-        message_ = std::string("The language could not be saved: ") + error.what();
+        message_ = text_in(i18n::kLanguageNotSaved, program_.lingua) + error.what();
     }
 }
 
@@ -75,7 +94,7 @@ void ConverterModel::click_suono(std::int16_t mode) {
         try {
             settings_->save_sound_mode(mode);
         } catch (const std::exception& error) {
-            message_ = std::string("The sound setting could not be saved: ") + error.what();
+            message_ = text_in(i18n::kSoundNotSaved, program_.lingua) + error.what();
         }
     }
     if (mode == kOwnSounds || mode == kSystemBeep) suono_tasto();

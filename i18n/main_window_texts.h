@@ -29,6 +29,16 @@ inline constexpr TextRow kTestoInvito{"testo_invito",
 inline constexpr TextRow kTestoEccesso{
     "testo_eccesso", {"valore troppo elevato", "value too large", "Wert zu groß"}};
 
+// The warnings when a choice could not be written to the settings; the system's reason follows.
+inline constexpr TextRow kLanguageNotSaved{
+    "lingua_non_salvata",
+    {"Impossibile salvare la lingua: ", "The language could not be saved: ",
+     "Die Sprache konnte nicht gespeichert werden: "}};
+inline constexpr TextRow kSoundNotSaved{
+    "suono_non_salvato",
+    {"Impossibile salvare l'impostazione del suono: ", "The sound setting could not be saved: ",
+     "Die Toneinstellung konnte nicht gespeichert werden: "}};
+
 // Where the category buttons 3 to 7 go per language (twips); width 0 keeps the current width.
 struct CategoryButtonLayout {
     int option3_width;

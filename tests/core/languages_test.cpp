@@ -25,6 +25,38 @@ TEST_F(LanguageTest, SwitchRenamesTheSelectedUnitsInPlace) {
     EXPECT_EQ(model.valore_a(), italian);
 }
 
+// Italian lists square miles and acres the other way round: a switch keeps the unit and moves
+// the selection to its row, so the result stays what it was.
+TEST_F(LanguageTest, SwitchKeepsTheAreaUnitsThatItalianOrdersDifferently) {
+    const struct {
+        const char* from;
+        const char* to;
+        const char* source;
+        const char* target;
+        const char* source_after;
+        const char* target_after;
+    } cases[] = {
+        {"it", "en", "Acri", "Miglia quadrate", "Acres", "square Mile"},
+        {"it", "de", "Miglia quadrate", "Acri", "square Mile", "Acres"},
+        {"en", "it", "Acres", "square Mile", "Acri", "Miglia quadrate"},
+        {"de", "it", "square Mile", "Acres", "Miglia quadrate", "Acri"},
+    };
+    for (const auto& c : cases) {
+        model.click_lingua(c.from);
+        choose(kArea, c.source, c.target);
+        model.set_valore_da(3);
+        model.click_calcola();
+        const double before = model.valore_a();
+        model.click_lingua(c.to);
+        EXPECT_EQ(model.mis1().text, c.source_after) << c.from << " to " << c.to;
+        EXPECT_EQ(model.mis2().text, c.target_after) << c.from << " to " << c.to;
+        EXPECT_EQ(model.mis1().rows[model.mis1().selected], c.source_after);
+        EXPECT_EQ(model.control(ControlId::Label3).text, c.source_after);
+        model.click_calcola();
+        EXPECT_EQ(model.valore_a(), before) << c.from << " to " << c.to;
+    }
+}
+
 TEST_F(LanguageTest, ListWithoutChoiceStaysEmpty) {
     choose_category(kLength);
     choose_source("Metro");

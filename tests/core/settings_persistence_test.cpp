@@ -30,15 +30,39 @@ TEST(SettingsPersistence, ChoicesSurviveANewModel) {
     EXPECT_TRUE(window.model.control(ControlId::lin_de).checked);
 }
 
-TEST(SettingsPersistence, AFailedSaveBecomesAMessage) {
+// A choice that cannot be written still takes effect, and says so once, in the language now
+// chosen.
+TEST(SettingsPersistence, AFailedSaveBecomesAMessageInTheCurrentLanguage) {
     platform::SettingsFile settings("/nonexistent/vantile/settings");
-    MemoryConverter window({".", ","}, ProgramState{"it"}, &settings);
-    ConverterModel& model = window.model;
-    ProgramState& program = window.program;
-    model.click_lingua("en");
-    EXPECT_EQ(program.lingua, "en");  // the switch itself happens
-    EXPECT_NE(model.take_message(), std::nullopt);
-    EXPECT_EQ(model.take_message(), std::nullopt);  // shown once
+    const struct {
+        const char* language;
+        std::int16_t sound_mode;
+        const char* language_warning;
+        const char* sound_warning;
+    } cases[] = {
+        {"it", kOwnSounds,
+         "Impossibile salvare la lingua: ", "Impossibile salvare l'impostazione del suono: "},
+        {"en", kSystemBeep,
+         "The language could not be saved: ", "The sound setting could not be saved: "},
+        {"de", kNoSound, "Die Sprache konnte nicht gespeichert werden: ",
+         "Die Toneinstellung konnte nicht gespeichert werden: "},
+    };
+    for (const auto& c : cases) {
+        MemoryConverter window({".", ","}, ProgramState{"it"}, &settings);
+        window.model.click_lingua(c.language);
+        EXPECT_EQ(window.program.lingua, c.language);  // the switch itself happens
+        const auto language_message = window.model.take_message();
+        ASSERT_NE(language_message, std::nullopt) << c.language;
+        EXPECT_TRUE(language_message->starts_with(c.language_warning)) << *language_message;
+        EXPECT_GT(language_message->size(), std::string_view(c.language_warning).size());
+        EXPECT_EQ(window.model.take_message(), std::nullopt);  // shown once
+
+        window.model.click_suono(c.sound_mode);
+        EXPECT_EQ(window.program.suono_modo, c.sound_mode);
+        const auto sound_message = window.model.take_message();
+        ASSERT_NE(sound_message, std::nullopt) << c.language;
+        EXPECT_TRUE(sound_message->starts_with(c.sound_warning)) << *sound_message;
+    }
 }
 
 }  // namespace
