@@ -48,8 +48,21 @@ inline Operand parenthesised(Operand a) {
     return {a.value};
 }
 
-// A power of a literal with a whole exponent, computed by std::pow in double precision.
+// A power of a literal with a whole exponent, in double precision and correctly rounded. C
+// libraries differ here: MinGW-w64's std::pow gives 10^-7 a few units in the last place away
+// from the nearest double. A whole base whose power stays within 2^53 is therefore raised by
+// exact multiplications and, for a negative exponent, one rounded division; anything else goes
+// to std::pow.
 inline Operand power(Operand base, double exponent) {
+    constexpr double kLargestExactInteger = 9007199254740992.0;  // 2^53
+    const double times = std::fabs(exponent);
+    if (base.value == std::trunc(base.value) && times <= 64) {
+        double product = 1;
+        for (int i = 0; i < static_cast<int>(times); ++i) product *= base.value;
+        if (std::fabs(product) <= kLargestExactInteger) {
+            return {exponent < 0 ? 1 / product : product};
+        }
+    }
     return {std::pow(base.value, exponent)};
 }
 

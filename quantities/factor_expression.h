@@ -17,7 +17,7 @@ namespace vantile::quantities {
 // Precision: a quotient of two whole-number literals not above 32767 is a division of two
 // 16-bit integers, computed in single precision and widened to double; a product of two
 // whole-number literals is the exact whole product; every other operation, and a power
-// (std::pow with a whole exponent), is computed in double precision.
+// (a whole exponent, correctly rounded), is computed in double precision.
 //
 // Throws std::invalid_argument for a text that is not such an expression, or that uses v when
 // no input value is given.

@@ -10,6 +10,7 @@
 set -euo pipefail
 program=$1
 filter=$2
+[[ $program != *.exe ]] || { echo "SKIP: a Windows program is not run as another Linux user"; exit 77; }
 [[ $(id -u) -eq 0 ]] || { echo "SKIP: not root, the normal run covers these tests"; exit 77; }
 command -v setpriv >/dev/null || { echo "SKIP: setpriv is not installed"; exit 77; }
 

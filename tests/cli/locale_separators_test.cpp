@@ -1,20 +1,17 @@
 #include "cli/locale_separators.h"
 
 #include <gtest/gtest.h>
-#include <locale.h>
 
 #include <string_view>
 
 #include "cli/cli_error.h"
+#include "platform/installed_locale.h"
 
 namespace vantile::cli {
 namespace {
 
 bool installed(const char* name) {
-    const locale_t locale = newlocale(LC_NUMERIC_MASK, name, locale_t{});
-    if (locale == locale_t{}) return false;
-    freelocale(locale);
-    return true;
+    return platform::installed_locale_separators(name).has_value();
 }
 
 TEST(LocaleSeparators, InstalledLocaleDataComesFirst) {

@@ -16,6 +16,12 @@ namespace {
 namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
 
+// `path` taken inside the tree at `root`: "c:/ovlo" is "<root>/c:/ovlo" on Linux and "<root>/ovlo"
+// on Windows, where a drive would lead out of the tree.
+fs::path inside(const fs::path& root, std::string_view path) {
+    return root / fs::path(path).relative_path();
+}
+
 // A starter over a directory tree that stands for the whole file system: every path is taken
 // inside the tree, the programs on PATH are the files of its folder "bin", and a start succeeds
 // when the program is a file. Records each start as "program in working-directory".
@@ -24,18 +30,18 @@ class TreeStarter : public ProgramStarter {
     explicit TreeStarter(fs::path root) : root_(std::move(root)) {}
 
     bool change_directory(std::string_view directory) override {
-        if (!fs::is_directory(root_ / directory)) return false;
+        if (!fs::is_directory(inside(root_, directory))) return false;
         working_directory_ = directory;
         return true;
     }
     bool start(std::string_view program) override {
         starts.push_back(std::string(program) + " in " + working_directory_);
-        return fs::is_regular_file(root_ / program);
+        return fs::is_regular_file(inside(root_, program));
     }
     std::optional<std::string> find_on_path(std::string_view name) override {
-        const fs::path path = fs::path("bin") / name;
-        if (!fs::is_regular_file(root_ / path)) return std::nullopt;
-        return path.string();
+        const std::string path = "bin/" + std::string(name);
+        if (!fs::is_regular_file(inside(root_, path))) return std::nullopt;
+        return path;
     }
 
     Strings starts;
@@ -65,10 +71,10 @@ class CalculatorTest : public ::testing::TestWithParam<Case> {
 TEST_P(CalculatorTest, TriesTheAttemptsInOrderThenTheDesktop) {
     const Case& c = GetParam();
     for (const std::string& directory : c.directories)
-        fs::create_directories(tree.path() / directory);
+        fs::create_directories(inside(tree.path(), directory));
     for (const std::string& file : c.files) {
-        fs::create_directories((tree.path() / file).parent_path());
-        std::ofstream(tree.path() / file) << "program";
+        fs::create_directories(inside(tree.path(), file).parent_path());
+        std::ofstream(inside(tree.path(), file)) << "program";
     }
     TreeStarter starter(tree.path());
     EXPECT_EQ(start_calculator(starter), c.started);

@@ -1,7 +1,6 @@
 #include "platform/settings_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -271,7 +270,6 @@ TEST_F(SettingsFileTest, AMissingDirectoryIsReportedByEveryAccessAndNotCreated) 
 }
 
 TEST_F(SettingsFileTest, AReadOnlyFileLoadsButRefusesSavesUnchanged) {
-    if (geteuid() == 0) GTEST_SKIP() << "root ignores permission bits";
     Bytes before = random_bytes(600);
     before[kLanguageOffset] = 2;
     before[kLanguageOffset + 1] = 0;
@@ -279,11 +277,17 @@ TEST_F(SettingsFileTest, AReadOnlyFileLoadsButRefusesSavesUnchanged) {
     before[kLanguageOffset + 3] = 'e';
     write_file(before);
     fs::permissions(file, fs::perms::owner_read);
+    if (std::ofstream(file, std::ios::binary | std::ios::app)) {
+        fs::permissions(file, fs::perms::owner_all);
+        GTEST_SKIP() << "this user may write read-only files (root, or Wine run by root)";
+    }
 
     EXPECT_EQ(settings.load_language(), "de");
     EXPECT_EQ(error_of(kSaveLanguage, settings).code().value(), EACCES);
     EXPECT_EQ(error_of(kSaveSoundMode, settings).code().value(), EACCES);
     EXPECT_EQ(read_file(), before);
+    // Windows removes no read-only file, nor the folder that holds it.
+    fs::permissions(file, fs::perms::owner_all);
 }
 
 TEST_F(SettingsFileTest, AFailedWriteIsReported) {

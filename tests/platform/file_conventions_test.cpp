@@ -1,0 +1,40 @@
+#include "platform/file_conventions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vantile::platform {
+namespace {
+
+struct LineBreakCase {
+    const char* name;
+    std::string text;
+    std::string on_linux;
+    std::string on_windows;
+};
+
+const LineBreakCase kLineBreakCases[] = {
+    {"empty text", "", "", ""},
+    {"one line without a break", "abc", "abc", "abc"},
+    {"lines ending with a line feed", "a\nb\n", "a\nb\n", "a\r\nb\r\n"},
+    {"a text that starts with a line feed", "\nx", "\nx", "\r\nx"},
+    {"empty lines", "\n\n", "\n\n", "\r\n\r\n"},
+    {"breaks already CRLF stay as they are", "a\r\nb\r\n", "a\r\nb\r\n", "a\r\nb\r\n"},
+    {"a carriage return alone stays", "a\rb", "a\rb", "a\rb"},
+    {"mixed breaks", "a\r\nb\nc", "a\r\nb\nc", "a\r\nb\r\nc"},
+};
+
+TEST(WithSystemLineBreaks, WritesEachLineBreakAsTextFilesOfTheSystemEndTheirLines) {
+    for (const LineBreakCase& c : kLineBreakCases) {
+        SCOPED_TRACE(c.name);
+#ifdef _WIN32
+        EXPECT_EQ(with_system_line_breaks(c.text), c.on_windows);
+#else
+        EXPECT_EQ(with_system_line_breaks(c.text), c.on_linux);
+#endif
+    }
+}
+
+}  // namespace
+}  // namespace vantile::platform
