@@ -6,6 +6,7 @@
 #include "notes/careful_save.h"
 #include "notes/fileesiste.h"
 #include "notes/save_path.h"
+#include "platform/file_conventions.h"
 
 namespace vantile::notes {
 
@@ -46,8 +47,8 @@ void SaveDialogModel::click_salva() {
         const std::string path = save_path(label1_, text1_);
         if (fileesiste(files_, path) && !windows_.ask_yes_no(overwrite_question())) return;
         windows_.set_busy_cursor(true);
-        std::string contents = notes_.text();
-        contents.push_back('\n');
+        // The text and a final line break, with the line breaks of the system's text files.
+        const std::string contents = platform::with_system_line_breaks(notes_.text() + '\n');
         careful_save(files_, path, contents);
     } catch (const std::exception&) {
         report_file_error();
