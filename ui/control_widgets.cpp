@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/designed_colours.h"
 #include "ui/unit_combo_box.h"
 
 namespace vantile::ui {
@@ -14,24 +15,24 @@ namespace {
 
 using core::ControlKind;
 
-// Frames and labels keep the standard face colour on the grey window; the option buttons inside
-// the frames inherit it.
+// Frames and labels keep the theme's face colour and its text colour on the grey window; the
+// option buttons inside the frames inherit both.
 void fill_with_face_colour(QWidget* widget) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
+    const QPalette theme = QApplication::palette();
+    set_designed_colours(widget, QPalette::Window, theme.color(QPalette::Window),
+                         theme.color(QPalette::WindowText));
 }
 
 QLabel* create_label(QWidget* parent, std::string_view name) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
-    fill_with_face_colour(label);
-    // The two labels that repeat the chosen unit names are written in green.
+    // The two labels that repeat the chosen unit names are written in green, which is readable
+    // on a light face only, whatever the theme's face.
     if (name == "Label3" || name == "Label4") {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, QColor(QRgb(core::kUnitLabelRgb)));
-        label->setPalette(palette);
+        set_designed_colours(label, QPalette::Window, QColor(kLightFaceRgb),
+                             QColor(QRgb(core::kUnitLabelRgb)));
+    } else {
+        fill_with_face_colour(label);
     }
     return label;
 }
@@ -43,11 +44,7 @@ QLabel* create_display(QWidget* parent, QColor background) {
     display->setLineWidth(1);
     display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     display->setIndent(2);
-    QPalette palette = display->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    display->setPalette(palette);
-    display->setAutoFillBackground(true);
+    set_designed_colours(display, QPalette::Window, background);
     return display;
 }
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/designed_colours.h"
 #include "ui/file_dialog_lists.h"
 #include "ui/twips_rect.h"
 
@@ -15,10 +16,7 @@ FileDialogView::FileDialogView(notes::FileDialogModel& model, const Places& plac
     setModal(true);
     setFixedSize(twips_to_pixels(places.window.width), twips_to_pixels(places.window.height));
     move(twips_to_pixels(places.window.left), twips_to_pixels(places.window.top));
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(QRgb(places.background_rgb)));
-    setPalette(background);
-    setAutoFillBackground(true);
+    set_designed_colours(this, QPalette::Window, QColor(QRgb(places.background_rgb)));
 
     drive1_ = new DriveListBox(this);
     drive1_->setObjectName(QStringLiteral("Drive1"));

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "platform/qt/qt_text.h"
+#include "ui/designed_colours.h"
 #include "ui/twips_rect.h"
 
 namespace vantile::ui {
@@ -20,10 +21,7 @@ Form10::Form10(notes::ErrorWindowModel& model, QWidget* parent) : QDialog(parent
     setFixedSize(twips_to_pixels(Model::kWindowRect.width),
                  twips_to_pixels(Model::kWindowRect.height));
     move(twips_to_pixels(Model::kWindowRect.left), twips_to_pixels(Model::kWindowRect.top));
-    QPalette red = palette();
-    red.setColor(QPalette::Window, QColor(QRgb(Model::kBackgroundRgb)));
-    setPalette(red);
-    setAutoFillBackground(true);
+    set_designed_colours(this, QPalette::Window, QColor(QRgb(Model::kBackgroundRgb)));
 
     auto* label = new QLabel(to_qstring(model.text()), this);
     label->setObjectName(QStringLiteral("Label1"));

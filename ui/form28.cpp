@@ -15,6 +15,7 @@
 #include "platform/qt/qt_text.h"
 #include "ui/accessibility.h"
 #include "ui/control_widgets.h"
+#include "ui/designed_colours.h"
 #include "ui/twips.h"
 #include "ui/unit_combo_box.h"
 
@@ -70,10 +71,7 @@ Form28::Form28(ConverterModel& model, QWidget* parent) : QMainWindow(parent), mo
     auto* client = new QWidget(this);
     client->setFixedSize(twips_to_pixels(core::kForm28Rect.width),
                          twips_to_pixels(core::kForm28Rect.height));
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, QColor(QRgb(core::kForm28BackgroundRgb)));
-    client->setPalette(palette);
-    client->setAutoFillBackground(true);
+    set_designed_colours(client, QPalette::Window, QColor(QRgb(core::kForm28BackgroundRgb)));
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 

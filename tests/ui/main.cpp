@@ -12,6 +12,7 @@ struct Suite {
 };
 
 constexpr Suite kSuites[] = {
+    {"colours", run_colours_tests},
     {"form28", run_form28_tests},
     {"languages", run_languages_tests},
     {"notes_windows", run_notes_windows_tests},

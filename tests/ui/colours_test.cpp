@@ -1,0 +1,208 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QtTest>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "core/memory_converter.h"
+#include "platform/memory_ports.h"
+#include "tests/notes/scripted_files.h"
+#include "tests/ui/test_suites.h"
+#include "ui/form28.h"
+#include "ui/qt_notes_windows.h"
+
+namespace {
+
+using vantile::core::ProgramState;
+
+// WCAG's least contrast for normal text.
+constexpr double kLeastContrast = 4.5;
+
+double relative_luminance(QColor colour) {
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+double contrast(QColor first, QColor second) {
+    const double a = relative_luminance(first);
+    const double b = relative_luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The colour a widget's text is drawn on: a push button paints its own face, a list or text box
+// its base; other texts lie on the nearest widget that fills its background (or the window).
+QColor background_under(const QWidget* widget) {
+    if (qobject_cast<const QPushButton*>(widget) != nullptr)
+        return widget->palette().color(QPalette::Button);
+    if (qobject_cast<const QComboBox*>(widget) != nullptr ||
+        qobject_cast<const QAbstractScrollArea*>(widget) != nullptr)
+        return widget->palette().color(QPalette::Base);
+    for (const QWidget* under = widget; under != nullptr; under = under->parentWidget()) {
+        if (under->autoFillBackground() || under->isWindow())
+            return under->palette().color(under->backgroundRole());
+    }
+    return widget->palette().color(QPalette::Window);
+}
+
+QColor text_colour_of(const QWidget* widget) {
+    if (qobject_cast<const QPushButton*>(widget) != nullptr)
+        return widget->palette().color(QPalette::ButtonText);
+    if (qobject_cast<const QComboBox*>(widget) != nullptr ||
+        qobject_cast<const QAbstractScrollArea*>(widget) != nullptr)
+        return widget->palette().color(QPalette::Text);
+    return widget->palette().color(widget->foregroundRole());
+}
+
+bool shows_text(const QWidget* widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) return !label->text().isEmpty();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return !button->text().isEmpty();
+    if (const auto* frame = qobject_cast<const QGroupBox*>(widget))
+        return !frame->title().isEmpty();
+    return qobject_cast<const QComboBox*>(widget) != nullptr ||
+           qobject_cast<const QAbstractScrollArea*>(widget) != nullptr;
+}
+
+// Each text of a window (and of the windows it owns) whose colour is too close to its ground:
+// "window/name: text on ground (contrast)", separated by "; ".
+QString unreadable_texts(const QWidget* window) {
+    QStringList unreadable;
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!shows_text(widget) || widget->objectName().startsWith(QLatin1String("qt_"))) continue;
+        const QColor text = text_colour_of(widget);
+        const QColor ground = background_under(widget);
+        const double ratio = contrast(text, ground);
+        if (ratio < kLeastContrast) {
+            unreadable.append(QStringLiteral("%1/%2: %3 on %4 (%5)")
+                                  .arg(widget->window()->objectName(), widget->objectName(),
+                                       text.name(), ground.name())
+                                  .arg(ratio, 0, 'f', 2));
+        }
+    }
+    return unreadable.join(QStringLiteral("; "));
+}
+
+QPalette dark_palette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::AlternateBase, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Button, QColor(0x45, 0x45, 0x45));
+    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Highlight, QColor(0x2A, 0x82, 0xDA));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    return dark;
+}
+
+// Runs `act` on the next modal window to open, once it is there.
+void on_next_modal(std::function<void(QWidget*)> act, int tries = 200) {
+    QTimer::singleShot(10, [act = std::move(act), tries] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal->isVisible()) {
+            act(modal);
+        } else if (tries > 0) {
+            on_next_modal(act, tries - 1);
+        }
+    });
+}
+
+// Every window of the program with the windows it opens, on in-memory ports.
+class Program {
+  public:
+    Program() {
+        model.load();
+        form28 = std::make_unique<vantile::ui::Form28>(model);
+        notes = std::make_unique<vantile::ui::QtNotesWindows>(program, clipboard, sound, placement,
+                                                              files, form28.get());
+        form28->show();
+    }
+
+    void trigger(const char* entry) const {
+        form28->findChild<QAction*>(QString::fromLatin1(entry))->trigger();
+    }
+
+    // The texts too close to their ground in a modal dialog that `open` shows.
+    QString unreadable_in_dialog(const std::function<void()>& open) const {
+        QString unreadable = QStringLiteral("the dialog did not open");
+        on_next_modal([&unreadable](QWidget* dialog) {
+            unreadable = unreadable_texts(dialog);
+            dialog->close();
+        });
+        open();
+        return unreadable;
+    }
+
+    ProgramState program{"it"};
+    vantile::platform::MemoryClipboard clipboard;
+    vantile::platform::RecordingSound sound;
+    vantile::platform::RecordingLauncher launcher;
+    vantile::platform::RecordingWindowPlacement placement;
+    vantile::test_support::ScriptedFiles files;
+    vantile::core::ConverterModel model{program, clipboard, sound, launcher, {",", "."}};
+    std::unique_ptr<vantile::ui::Form28> form28;
+    std::unique_ptr<vantile::ui::QtNotesWindows> notes;
+};
+
+}  // namespace
+
+class ColoursTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        style_ = QApplication::style()->name();
+        palette_ = QApplication::palette();
+    }
+    void cleanup() {
+        QApplication::setStyle(QStyleFactory::create(style_));
+        QApplication::setPalette(palette_);
+    }
+
+    void every_text_is_readable_on_its_ground_data() {
+        QTest::addColumn<QPalette>("theme");
+        QTest::newRow("light Fusion theme") << QApplication::style()->standardPalette();
+        QTest::newRow("dark Fusion theme") << dark_palette();
+    }
+    void every_text_is_readable_on_its_ground() {
+        QFETCH(QPalette, theme);
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(theme);
+        Program program;
+        program.trigger("tastiera");
+        program.trigger("vant");
+        QCOMPARE(unreadable_texts(program.form28.get()), QString());
+        QCOMPARE(program.unreadable_in_dialog([&program] { program.notes->show_open_dialog(); }),
+                 QString());
+        QCOMPARE(program.unreadable_in_dialog([&program] { program.notes->show_save_dialog(); }),
+                 QString());
+        QCOMPARE(program.unreadable_in_dialog([&program] { program.notes->show_error_window(); }),
+                 QString());
+    }
+
+  private:
+    QString style_;
+    QPalette palette_;
+};
+
+int run_colours_tests(int argc, char** argv) {
+    ColoursTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "colours_test.moc"
