@@ -14,6 +14,7 @@ struct Suite {
 constexpr Suite kSuites[] = {
     {"colours", run_colours_tests},
     {"form28", run_form28_tests},
+    {"help_documents", run_help_documents_tests},
     {"languages", run_languages_tests},
     {"notes_windows", run_notes_windows_tests},
     {"paste_guard", run_paste_guard_tests},

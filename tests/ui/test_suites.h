@@ -4,6 +4,7 @@
 // the number of failures.
 int run_colours_tests(int argc, char** argv);
 int run_form28_tests(int argc, char** argv);
+int run_help_documents_tests(int argc, char** argv);
 int run_languages_tests(int argc, char** argv);
 int run_notes_windows_tests(int argc, char** argv);
 int run_paste_guard_tests(int argc, char** argv);
