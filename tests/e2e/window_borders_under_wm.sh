@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# End-to-end check of the fixed window borders under a real window manager (openbox): the
+# converter window, the keyboard help and the about window ask for a close box and neither
+# minimise nor maximise, and the window manager offers no maximise (_NET_WM_ALLOWED_ACTIONS).
+# Usage: window_borders_under_wm.sh PATH/TO/vantile
+set -euo pipefail
+program=$1
+for tool in Xvfb openbox xdotool xprop; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+display=:$((100 + RANDOM % 800))
+cleanup() {
+    kill "${app_pid:-}" "${wm_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+
+start_program() {
+    XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb "$program" >>"$work/app.log" 2>&1 &
+    app_pid=$!
+    main=$(xdotool search --sync --onlyvisible --name '^vantile$' | head -n 1)
+}
+start_program
+
+failures=0
+# check_borders WINDOW-ID DESCRIPTION: the window asks for a close box and neither minimise nor
+# maximise (the functions word of _MOTIF_WM_HINTS), and the window manager offers no maximise.
+# Openbox offers minimise to every window whatever its hints say, so that action is read from
+# the hints only.
+check_borders() {
+    local motif functions actions
+    motif=$(xprop -id "$1" _MOTIF_WM_HINTS | sed 's/.*= //')
+    functions=$(cut -d, -f2 <<<"$motif")
+    actions=$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS)
+    if (((functions & 0x20) == 0)) || [[ $actions != *_NET_WM_ACTION_CLOSE* ]]; then
+        echo "FAIL: $2 cannot be closed: hints $motif; $actions"
+        failures=$((failures + 1))
+    elif (((functions & 0x18) != 0)) || [[ $actions == *_NET_WM_ACTION_MAXIMIZE* ]]; then
+        echo "FAIL: $2 offers minimise or maximise: hints $motif; $actions"
+        failures=$((failures + 1))
+    else
+        echo "PASS: $2 has a fixed border with a close box only"
+    fi
+}
+# window_named TITLE: the visible window of that title other than the converter window (names
+# are matched without regard to case), once it is there.
+window_named() {
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "^$1\$" | grep -vx "$main" | head -n 1 && return
+        sleep 0.2
+    done
+    echo "FAIL: no window $1 appeared; visible: $(xdotool search --onlyvisible --name . | xargs -n1 xdotool getwindowname | tr "\n" ",")" >&2
+    echo 0
+}
+
+check_borders "$main" "the converter window"
+
+# English, where each entry of the menu bar has an access key of its own; the language is
+# remembered, and the program starts again with it (Escape closes it).
+xdotool windowactivate --sync "$main" key alt+m l e
+sleep 0.5
+xdotool key Escape
+wait "$app_pid" || true
+start_program
+# The about entry is the fifth of the menu bar, near its right end.
+xdotool mousemove --window "$main" 244 7 click 1
+check_borders "$(window_named Vantile)" "the about window"
+xdotool windowactivate --sync "$main"
+sleep 0.5
+xdotool key alt+k
+check_borders "$(window_named Tastiera)" "the keyboard-help window"
+
+if ((failures > 0)); then
+    import -window root "$work/failure.png" 2>/dev/null && cp "$work/failure.png" /tmp/vantile-borders-failure.png
+    exit 1
+fi
