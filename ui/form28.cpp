@@ -1,5 +1,6 @@
 #include "ui/form28.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -110,6 +111,8 @@ void Form28::connect_control(const core::ControlDesign& design, QWidget* widget)
 void Form28::connect_unit_list(UnitComboBox* list, bool source) {
     (source ? mis1_ : mis2_) = list;
     list->installEventFilter(this);
+    // A dropped-down list takes the keys in its popup; they are handled as on the closed list.
+    list->view()->installEventFilter(this);
     list->set_drop_down_handler([this, source] {
         // Filling the list leaves the focus on the list being opened.
         forward(source ? core::window_event("dropdown_mis1") : core::window_event("dropdown_mis2"),

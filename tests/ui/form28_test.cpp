@@ -279,6 +279,76 @@ class Form28Test : public QObject {
         QCOMPARE(QApplication::focusWidget(), window.calcola());
     }
 
+    // A typed key on a dropped-down list does what it does on the closed list (digits to the
+    // keypad, C computes, other characters are swallowed, the focus goes to calcola), and the
+    // list closes; the keys that choose a row stay with the open list.
+    void dropped_down_list_takes_keys_as_the_closed_list_data() {
+        QTest::addColumn<bool>("source");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("num_da");
+        QTest::addColumn<QString>("num_a");
+        const int none = Qt::NoModifier;
+        QTest::newRow("digit (target list)") << false << int(Qt::Key_5) << none << "15."
+                                             << "";
+        QTest::newRow("keypad digit (source list)")
+            << true << int(Qt::Key_7) << int(Qt::KeypadModifier) << "17."
+            << "";
+        QTest::newRow("C computes") << false << int(Qt::Key_C) << none << "1.00E+00"
+                                    << "100.00";
+        QTest::newRow("other letter swallowed") << false << int(Qt::Key_H) << none << "1."
+                                                << "";
+    }
+    void dropped_down_list_takes_keys_as_the_closed_list() {
+        QFETCH(bool, source);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, num_da);
+        QFETCH(QString, num_a);
+        const auto state_after_key = [&](bool dropped_down) {
+            Window window;
+            QComboBox* list = source ? window.mis1() : window.mis2();
+            if (!window.active || !choose_units(window, "Metro", "Centimetro"))
+                return QStringList();
+            type(QStringLiteral("1"));
+            QWidget* receiver = list;
+            if (dropped_down) {
+                list->showPopup();
+                QCoreApplication::processEvents();
+                receiver = list->view();
+            } else {
+                list->setFocus();
+            }
+            QTest::keyClick(receiver, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QCoreApplication::processEvents();
+            const QWidget* focus = QApplication::focusWidget();
+            return QStringList{window.label("num_da")->text(),
+                               window.label("Num_a")->text(),
+                               qs(window.model.mis1().text),
+                               qs(window.model.mis2().text),
+                               focus != nullptr ? focus->objectName() : QString(),
+                               list->view()->isVisible() ? "open" : "closed"};
+        };
+        const QStringList expected{num_da, num_a, "Metro", "Centimetro", "calcola", "closed"};
+        QCOMPARE(state_after_key(false), expected);
+        QCOMPARE(state_after_key(true), expected);
+    }
+
+    void dropped_down_list_keeps_the_keys_that_choose_a_row() {
+        Window window;
+        QVERIFY(window.active);
+        QVERIFY(choose_units(window, "Metro", "Centimetro"));
+        window.mis2()->showPopup();
+        QCoreApplication::processEvents();
+        const int row = window.mis2()->view()->currentIndex().row();
+        QTest::keyClick(window.mis2()->view(), Qt::Key_Down);
+        QVERIFY(window.mis2()->view()->isVisible());
+        QCOMPARE(window.mis2()->view()->currentIndex().row(), row + 1);
+        QTest::keyClick(window.mis2()->view(), Qt::Key_Return);
+        QVERIFY(!window.mis2()->view()->isVisible());
+        QCOMPARE(qs(window.model.mis2().text), window.mis2()->itemText(row + 1));
+    }
+
     // Up and Down are left to the list; the new row is a choice like one made with the mouse.
     // The source list hands the focus to calcola, the target list keeps it.
     void arrow_keys_move_the_choice() {
