@@ -6,6 +6,7 @@
 
 #include "core/converter_model.h"
 #include "core/window_events.h"
+#include "ui/activation_wait.h"
 #include "ui/form15.h"
 #include "ui/form32.h"
 
@@ -76,6 +77,8 @@ class Form28 : public QMainWindow {
     UnitComboBox* mis2_ = nullptr;
     QPointer<Form32> form32_;
     QPointer<Form15> form15_;
+    // The keyboard-help window's buttons give the activation back to this window.
+    ActivationWait activation_{this};
 };
 
 }  // namespace vantile::ui

@@ -24,9 +24,10 @@ void Form28::refresh_tool_windows() {
     core::KeyboardHelpModel& keyboard_help = model_.form32();
     if (keyboard_help.loaded() && form32_ == nullptr) {
         form32_ = new Form32(keyboard_help, model_.program(), this);
-        // EXIT and the shrink button give the activation back to this window.
+        // EXIT and the shrink button give the activation back to this window, and wait until
+        // the window manager has given it, so that the next key reaches calcola.
         connect(form32_, &Form32::main_activation_requested, this, [this] {
-            activateWindow();
+            activation_.activate();
             activate();
         });
     }
