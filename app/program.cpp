@@ -20,7 +20,7 @@ runtime::Separators locale_separators() {
 }  // namespace
 
 Program::Program()
-    : directory_(platform::dir_windows()),
+    : directory_(platform::settings_directory()),
       settings_(directory_),
       sound_(directory_),
       model_(state_, clipboard_, sound_, launcher_, locale_separators()) {

@@ -46,7 +46,7 @@ std::string settings_directory_for(const char* xdg_config_home, const char* home
     return join(home_directory, ".config/vantile");
 }
 
-std::string dir_windows() {
+std::string settings_directory() {
     std::string directory =
         settings_directory_for(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
     std::filesystem::create_directories(directory);

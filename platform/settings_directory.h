@@ -27,6 +27,6 @@ std::string settings_directory_for(const char* xdg_config_home, const char* home
 // Windows), in UTF-8, created with its parents when missing. Files in it are joined with "/" (or
 // "\\" on Windows). Throws std::filesystem_error when the directory cannot be created (or a file
 // of that name is in the way).
-std::string dir_windows();
+std::string settings_directory();
 
 }  // namespace vantile::platform

@@ -51,7 +51,7 @@ std::string settings_directory_for(const char* appdata) {
     return join(is_set(appdata) ? std::string(appdata) : roaming_application_data(), "Vantile");
 }
 
-std::string dir_windows() {
+std::string settings_directory() {
     const wchar_t* appdata = _wgetenv(L"APPDATA");
     const std::string base = appdata != nullptr ? windows::utf8_name(appdata) : std::string();
     std::string directory = settings_directory_for(base.c_str());

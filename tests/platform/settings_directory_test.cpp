@@ -80,25 +80,25 @@ class DirWindowsTest : public ::testing::Test {
 TEST_F(DirWindowsTest, CreatesTheDirectoryUnderXdgConfigHomeWithItsParents) {
     const fs::path config = directory.path() / "a" / "b";
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    EXPECT_EQ(dir_windows(), (config / "vantile").string());
+    EXPECT_EQ(settings_directory(), (config / "vantile").string());
     EXPECT_TRUE(fs::is_directory(config / "vantile"));
     // An existing directory is used as it is.
     std::ofstream(config / "vantile" / "kept.txt") << "x";
-    EXPECT_EQ(dir_windows(), (config / "vantile").string());
+    EXPECT_EQ(settings_directory(), (config / "vantile").string());
     EXPECT_TRUE(fs::exists(config / "vantile" / "kept.txt"));
 }
 
 TEST_F(DirWindowsTest, CreatesTheDirectoryUnderHomeWithoutXdgConfigHome) {
     unsetenv("XDG_CONFIG_HOME");
     setenv("HOME", directory.path().c_str(), 1);
-    EXPECT_EQ(dir_windows(), (directory.path() / ".config" / "vantile").string());
+    EXPECT_EQ(settings_directory(), (directory.path() / ".config" / "vantile").string());
     EXPECT_TRUE(fs::is_directory(directory.path() / ".config" / "vantile"));
 }
 
 TEST_F(DirWindowsTest, AFileInTheWayIsReported) {
     setenv("XDG_CONFIG_HOME", directory.path().c_str(), 1);
     std::ofstream(directory.path() / "vantile") << "not a directory";
-    EXPECT_THROW(dir_windows(), fs::filesystem_error);
+    EXPECT_THROW(settings_directory(), fs::filesystem_error);
 }
 
 }  // namespace

@@ -72,20 +72,20 @@ class DirWindowsTest : public ::testing::Test {
 TEST_F(DirWindowsTest, CreatesVantileUnderAppdataWithItsParents) {
     const fs::path appdata = directory.path() / fs::path(u8"J\u00FCrgen \u65E5\u672C") / "Roaming";
     set_appdata(appdata);
-    const std::string created = dir_windows();
+    const std::string created = settings_directory();
     const std::u8string expected = (appdata / "Vantile").u8string();
     EXPECT_EQ(created, std::string(expected.begin(), expected.end()));
     EXPECT_TRUE(fs::is_directory(appdata / "Vantile"));
     // An existing directory is used as it is.
     std::ofstream(appdata / "Vantile" / "kept.txt") << "x";
-    EXPECT_EQ(dir_windows(), created);
+    EXPECT_EQ(settings_directory(), created);
     EXPECT_TRUE(fs::exists(appdata / "Vantile" / "kept.txt"));
 }
 
 TEST_F(DirWindowsTest, AFileInTheWayIsReported) {
     set_appdata(directory.path());
     std::ofstream(directory.path() / "Vantile") << "not a directory";
-    EXPECT_THROW(dir_windows(), fs::filesystem_error);
+    EXPECT_THROW(settings_directory(), fs::filesystem_error);
 }
 
 }  // namespace
