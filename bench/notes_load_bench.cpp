@@ -32,6 +32,10 @@ class NoWindows : public vantile::notes::NotesWindows {
     void show_error_window() override {}
     void show_message(const std::string&) override {}
     bool ask_yes_no(const std::string&) override { return false; }
+    vantile::notes::DiscardAnswer ask_before_discarding(
+        const vantile::notes::DiscardQuestion&) override {
+        return vantile::notes::DiscardAnswer::back;
+    }
     void set_busy_cursor(bool) override {}
 };
 

@@ -1,6 +1,5 @@
 #include "notes/dialog_lists.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "notes/fileesiste.h"
@@ -9,23 +8,6 @@
 namespace vantile::notes {
 
 namespace {
-
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Alphabetical without regard to ASCII letter case; names that differ only in case keep a fixed
-// order.
-bool comes_before(const std::string& a, const std::string& b) {
-    const auto folded_less = [](char x, char y) { return lower(x) < lower(y); };
-    if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), folded_less)) {
-        return true;
-    }
-    if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), folded_less)) {
-        return false;
-    }
-    return a < b;
-}
 
 // The rows from the root down to `directory` (an absolute path).
 std::vector<DirectoryRow> ancestor_rows(const std::string& directory) {
@@ -97,8 +79,8 @@ bool DialogLists::set_directory(const std::string& directory) {
             files.push_back(entry.name);
         }
     }
-    std::sort(subdirectories.begin(), subdirectories.end(), comes_before);
-    std::sort(files.begin(), files.end(), comes_before);
+    files_.sort_names(subdirectories);
+    files_.sort_names(files);
 
     directory_ = directory;
     directory_rows_ = ancestor_rows(directory);

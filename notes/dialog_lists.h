@@ -17,8 +17,8 @@ struct DirectoryRow {
 
 // The drive, directory and file lists of the open and save dialogs (Drive1, Dir1, File1). The
 // directory list shows its directory's ancestors and subdirectories; the file list the files of
-// the same directory that match "*.txt" (letter case aside). Names that start with "." are hidden,
-// as file managers hide them.
+// the same directory that match "*.txt" (letter case aside), both in the user's locale order.
+// Names that start with "." are hidden, as file managers hide them.
 class DialogLists {
   public:
     static constexpr const char* kFilePattern = "*.txt";

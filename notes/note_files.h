@@ -47,6 +47,9 @@ class NoteFiles {
     virtual std::string current_directory() = 0;
     // The entries of a directory ("." and ".." left out), or nothing when it cannot be listed.
     virtual std::optional<std::vector<DirectoryEntry>> list(const std::string& directory) = 0;
+    // Puts names of files and directories in the order the user's locale sorts them, letter case
+    // aside; names that differ only in letter case keep a fixed order.
+    virtual void sort_names(std::vector<std::string>& names) = 0;
     // True when there is an entry of any kind at `path` (a dangling symbolic link counts).
     virtual bool exists(const std::string& path) = 0;
 

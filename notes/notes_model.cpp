@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "i18n/notes_texts.h"
+
 namespace vantile::notes {
 
 namespace {
@@ -40,6 +42,7 @@ void NotesModel::resize(int outer_width, int outer_height) {
 }
 
 void NotesModel::change_note(std::string text, Selection selection) {
+    if (text != text_) unsaved_ = true;
     text_ = std::move(text);
     selection.start = std::min(selection.start, text_.size());
     selection.length = std::min(selection.length, text_.size() - selection.start);
@@ -47,11 +50,26 @@ void NotesModel::change_note(std::string text, Selection selection) {
 }
 
 void NotesModel::append_text(std::string_view text) {
+    if (text.empty()) return;
     edits_.push_back({text_.size(), 0, std::string(text)});
     text_.append(text);
+    unsaved_ = true;
+}
+
+void NotesModel::append_loaded(std::string_view text) {
+    append_text(text);
+    selection_ = {text_.size(), 0};
+    busy_until_shown_ = true;
+}
+
+void NotesModel::text_shown() {
+    if (!busy_until_shown_) return;
+    busy_until_shown_ = false;
+    windows_.set_busy_cursor(false);
 }
 
 void NotesModel::replace_selection(std::string_view replacement) {
+    if (selection_.length != 0 || !replacement.empty()) unsaved_ = true;
     edits_.push_back({selection_.start, selection_.length, std::string(replacement)});
     text_.replace(selection_.start, selection_.length, replacement);
     selection_ = {selection_.start + replacement.size(), 0};
@@ -87,20 +105,44 @@ void NotesModel::click_incolla() {
     replace_selection(clipboard_.text().value_or(""));
 }
 
+bool NotesModel::may_discard() {
+    if (!unsaved()) return true;
+    const auto language = i18n::language_of(program_.lingua).value_or(i18n::Language::italian);
+    const DiscardQuestion question{
+        .text = std::string(i18n::kDiscardQuestion.in(language)),
+        .save = std::string(i18n::kDiscardSave.in(language)),
+        .discard = std::string(i18n::kDiscardDiscard.in(language)),
+        .back = std::string(i18n::kDiscardBack.in(language)),
+    };
+    switch (windows_.ask_before_discarding(question)) {
+        case DiscardAnswer::save:
+            click_salva();
+            return !unsaved();
+        case DiscardAnswer::discard:
+            return true;
+        case DiscardAnswer::back:
+            break;
+    }
+    return false;
+}
+
 void NotesModel::unload() {
     if (!text_.empty()) edits_.push_back({0, text_.size(), ""});
     text_.clear();
     selection_ = {};
+    unsaved_ = false;
     visible_ = false;
     program_.note_visibili = false;
 }
 
 void NotesModel::click_esci() {
-    unload();
+    close();
 }
 
-void NotesModel::close() {
+bool NotesModel::close() {
+    if (!may_discard()) return false;
     unload();
+    return true;
 }
 
 }  // namespace vantile::notes

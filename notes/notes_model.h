@@ -67,6 +67,22 @@ class NotesModel {
     void change_note(std::string text, Selection selection);
     // Adds text at the end (the open dialog's fields).
     void append_text(std::string_view text);
+    // Adds the fields of a loaded file at the end and puts the caret after them. The busy cursor
+    // that the open dialog showed stays until the view has the text in place (text_shown).
+    void append_loaded(std::string_view text);
+    // The view shows every change taken with take_edits: a load's busy cursor ends.
+    void text_shown();
+
+    // Unsaved text: the notes hold text, and text was typed, pasted, cut or loaded since they
+    // were last saved (or since the window was loaded).
+    bool unsaved() const { return unsaved_ && !text_.empty(); }
+    // The notes were written to a file.
+    void saved() { unsaved_ = false; }
+    // Before the notes are thrown away: with unsaved text, asks in the current language (Italian
+    // for another code) whether to save them first (the save dialog), to discard them or to go
+    // back. True when the notes may go: there was no unsaved text, they were saved, or the user
+    // chose to discard them.
+    bool may_discard();
     // The changes the model made since the last call, oldest first.
     std::vector<NoteEdit> take_edits() { return std::exchange(edits_, {}); }
 
@@ -78,8 +94,9 @@ class NotesModel {
     void click_incolla();
     void click_esci();
     // Closed with the window's own close box: as `esci`, the window is unloaded (its text is
-    // gone) and note_visibili is cleared, so the next `note` click shows the window again.
-    void close();
+    // gone) and note_visibili is cleared, so the next `note` click shows the window again. Unsaved
+    // text is asked about first (may_discard); false when the window stays as it was.
+    bool close();
 
   private:
     void unload();
@@ -97,6 +114,8 @@ class NotesModel {
     std::string text_;
     Selection selection_;
     std::vector<NoteEdit> edits_;
+    bool unsaved_ = false;
+    bool busy_until_shown_ = false;
 };
 
 }  // namespace vantile::notes

@@ -4,6 +4,17 @@
 
 namespace vantile::notes {
 
+// The question asked before notes that were never saved are thrown away: its text and the labels
+// of its three buttons.
+struct DiscardQuestion {
+    std::string text;
+    std::string save;     // opens the save dialog
+    std::string discard;  // throws the notes away
+    std::string back;     // keeps everything as it was
+};
+
+enum class DiscardAnswer { save, discard, back };
+
 // The windows that the notes commands open and the desktop services around them. The desktop
 // program shows real windows; tests record the calls and play the user's part.
 class NotesWindows {
@@ -19,6 +30,9 @@ class NotesWindows {
     virtual void show_message(const std::string& text) = 0;
     // A message box with the application's title, Yes and No; true only for Yes.
     virtual bool ask_yes_no(const std::string& text) = 0;
+    // A message box with the application's title and the question's three buttons; Escape or
+    // closing the box answers `back`.
+    virtual DiscardAnswer ask_before_discarding(const DiscardQuestion& question) = 0;
     // Shows the busy (hourglass) mouse cursor, or the default one again.
     virtual void set_busy_cursor(bool busy) = 0;
 };

@@ -34,13 +34,13 @@ void OpenDialogModel::click_carica() {
     windows_.set_busy_cursor(true);
     try {
         // The whole file is read and split first and the notes grow once, so loading takes time
-        // in proportion to the file's size.
-        notes_.append_text(data_field_lines(decode_text(files_.read(label1_))));
+        // in proportion to the file's size. The busy cursor stays until the notes window shows
+        // the text.
+        notes_.append_loaded(data_field_lines(decode_text(files_.read(label1_))));
     } catch (const std::exception&) {
         report_file_error();
         return;
     }
-    windows_.set_busy_cursor(false);
     unloaded_ = true;
 }
 

@@ -50,6 +50,7 @@ void SaveDialogModel::click_salva() {
         // The text and a final line break, with the line breaks of the system's text files.
         const std::string contents = platform::with_system_line_breaks(notes_.text() + '\n');
         careful_save(files_, path, contents);
+        notes_.saved();
     } catch (const std::exception&) {
         report_file_error();
         return;

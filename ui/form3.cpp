@@ -2,11 +2,15 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
 
+#include "platform/qt/qt_text.h"
 #include "ui/paste_safe_text_edit.h"
 #include "ui/twips.h"
 #include "ui/twips_rect.h"
@@ -17,6 +21,26 @@ namespace vantile::ui {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
+
+// Text added at the end beyond this size goes in by pieces of about this size, each ending at a
+// line end, with the window repainted in between.
+constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
+
+// A line longer than this (in bytes) is wrapped at the text area's width: laid out as one line, it
+// would be shaped and drawn whole at every repaint and every key, so that the idle window keeps
+// a core busy and each key waits.
+constexpr std::size_t kLongestUnwrappedLine = 20000;
+
+bool has_long_line(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        if (end - start > kLongestUnwrappedLine) return true;
+        start = end + 1;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -80,6 +104,7 @@ void Form3::forward(const std::function<void()>& handler) {
     send_text();
     handler();
     apply_edits();
+    model_.text_shown();
     if (!model_.visible() && isVisible()) hide();
 }
 
@@ -96,24 +121,77 @@ void Form3::send_text() {
 void Form3::apply_edits() {
     const std::vector<notes::NoteEdit> edits = model_.take_edits();
     if (edits.empty()) return;
-    for (const notes::NoteEdit& edit : edits) {
-        const QString text = note_->toPlainText();
-        const qsizetype start = utf16_position(text, edit.start);
-        const qsizetype end = utf16_position(text, edit.start + edit.length);
-        QTextCursor cursor(note_->document());
-        cursor.setPosition(static_cast<int>(start));
-        cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
-        cursor.insertText(QString::fromStdString(edit.text));
+    follow_line_lengths(edits);
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        // The last edit ends where the model's text ends: an addition at the end goes there
+        // without looking for its place in the text.
+        const notes::NoteEdit& edit = edits[i];
+        const bool at_end = i + 1 == edits.size() && edit.length == 0 &&
+                            edit.start + edit.text.size() == model_.text().size();
+        apply_edit(edit, at_end);
     }
     // The caret and selection as the model left them.
-    const QString text = note_->toPlainText();
+    const std::string_view text = model_.text();
     const notes::Selection& selection = model_.selection();
     QTextCursor cursor = note_->textCursor();
-    cursor.setPosition(static_cast<int>(utf16_position(text, selection.start)));
-    cursor.setPosition(static_cast<int>(utf16_position(text, selection.start + selection.length)),
-                       QTextCursor::KeepAnchor);
+    cursor.setPosition(static_cast<int>(utf16_length(text.substr(0, selection.start))));
+    cursor.setPosition(
+        static_cast<int>(utf16_length(text.substr(0, selection.start + selection.length))),
+        QTextCursor::KeepAnchor);
     note_->setTextCursor(cursor);
     changed_ = false;
+}
+
+void Form3::apply_edit(const notes::NoteEdit& edit, bool at_end) {
+    QTextCursor cursor(note_->document());
+    if (at_end) {
+        cursor.movePosition(QTextCursor::End);
+    } else {
+        const QString text = note_->toPlainText();
+        cursor.setPosition(static_cast<int>(utf16_position(text, edit.start)));
+        cursor.setPosition(static_cast<int>(utf16_position(text, edit.start + edit.length)),
+                           QTextCursor::KeepAnchor);
+    }
+    if (at_end && edit.text.size() > kPieceBytes) {
+        insert_in_pieces(cursor, edit.text);
+    } else {
+        cursor.insertText(platform::to_qstring(edit.text));
+    }
+}
+
+void Form3::insert_in_pieces(QTextCursor& cursor, std::string_view text) {
+    // The window is repainted first (a dialog that closed leaves no image behind) and after
+    // each piece; the user's input waits until the text is in place. So large an addition is
+    // not kept for undo: the history starts again after it.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QTextDocument* document = note_->document();
+    document->setUndoRedoEnabled(false);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = std::min(text.size(), start + kPieceBytes);
+        if (end < text.size()) {
+            const std::size_t line_end = text.find('\n', end);
+            end = line_end == std::string_view::npos ? text.size() : line_end + 1;
+        }
+        cursor.insertText(platform::to_qstring(text.substr(start, end - start)));
+        start = end;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    document->setUndoRedoEnabled(true);
+}
+
+void Form3::follow_line_lengths(const std::vector<notes::NoteEdit>& edits) {
+    if (model_.text().empty()) {
+        note_->setLineWrapMode(QPlainTextEdit::NoWrap);
+        return;
+    }
+    for (const notes::NoteEdit& edit : edits) {
+        if (has_long_line(edit.text)) {
+            note_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            note_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            return;
+        }
+    }
 }
 
 bool Form3::event(QEvent* event) {
@@ -128,8 +206,19 @@ void Form3::resizeEvent(QResizeEvent* event) {
     note_->setGeometry(twips_rect_to_pixels(model_.note_rect()));
 }
 
+bool Form3::may_discard() {
+    bool may = false;
+    forward([this, &may] { may = model_.may_discard(); });
+    return may;
+}
+
 void Form3::closeEvent(QCloseEvent* event) {
-    forward([this] { model_.close(); });
+    bool closed = false;
+    forward([this, &closed] { closed = model_.close(); });
+    if (!closed) {
+        event->ignore();
+        return;
+    }
     // The discarded text cannot come back through undo either.
     note_->document()->clearUndoRedoStacks();
     QMainWindow::closeEvent(event);

@@ -2,10 +2,13 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <string_view>
+#include <vector>
 
 #include "notes/notes_model.h"
 
 class QPlainTextEdit;
+class QTextCursor;
 
 namespace vantile::ui {
 
@@ -13,6 +16,8 @@ namespace vantile::ui {
 // hands the text and the selection to the model before each model event (only when they changed)
 // and afterwards applies the model's own changes to the text area as edits, so the text is
 // copied once per event and never per keystroke, and the text area keeps its undo history.
+// A large addition at the end (a loaded file) goes in piece by piece with the window repainted in
+// between, and a line too long to be drawn whole at every repaint makes the text area wrap.
 class Form3 : public QMainWindow {
   public:
     explicit Form3(notes::NotesModel& model, QWidget* parent = nullptr);
@@ -20,6 +25,9 @@ class Form3 : public QMainWindow {
     // Follows the model's visibility after the main window's `note` entry: placed beside
     // `main_window` and shown, or hidden. The main window stays the active one.
     void follow_note_entry(QWidget* main_window);
+    // Before the program ends: the model's question about unsaved notes (NotesModel::may_discard)
+    // with the text as the user left it; true when the program may end.
+    bool may_discard();
 
   protected:
     bool event(QEvent* event) override;
@@ -32,6 +40,9 @@ class Form3 : public QMainWindow {
     void forward(const std::function<void()>& handler);
     void send_text();
     void apply_edits();
+    void apply_edit(const notes::NoteEdit& edit, bool at_end);
+    void insert_in_pieces(QTextCursor& cursor, std::string_view text);
+    void follow_line_lengths(const std::vector<notes::NoteEdit>& edits);
 
     notes::NotesModel& model_;
     QPlainTextEdit* note_;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "notes/error_window_model.h"
 #include "notes/open_dialog_model.h"
@@ -45,7 +46,13 @@ QtNotesWindows::QtNotesWindows(core::ProgramState& program, platform::Clipboard&
 QtNotesWindows::~QtNotesWindows() = default;
 
 bool QtNotesWindows::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == main_window_ && event->type() == QEvent::Close) form3_->hide();
+    if (watched == main_window_ && event->type() == QEvent::Close) {
+        if (!form3_->may_discard()) {
+            event->ignore();
+            return true;
+        }
+        form3_->hide();
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -81,6 +88,26 @@ bool QtNotesWindows::ask_yes_no(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(program_.title), message_text(text),
                     QMessageBox::Yes | QMessageBox::No, dialog_parent());
     return box.exec() == QMessageBox::Yes;
+}
+
+notes::DiscardAnswer QtNotesWindows::ask_before_discarding(const notes::DiscardQuestion& question) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(program_.title),
+                    message_text(question.text), QMessageBox::NoButton, dialog_parent());
+    QPushButton* save =
+        box.addButton(QString::fromStdString(question.save), QMessageBox::AcceptRole);
+    save->setObjectName(QStringLiteral("save"));
+    QPushButton* discard =
+        box.addButton(QString::fromStdString(question.discard), QMessageBox::DestructiveRole);
+    discard->setObjectName(QStringLiteral("discard"));
+    QPushButton* back =
+        box.addButton(QString::fromStdString(question.back), QMessageBox::RejectRole);
+    back->setObjectName(QStringLiteral("back"));
+    box.setDefaultButton(save);
+    box.setEscapeButton(back);
+    box.exec();
+    if (box.clickedButton() == save) return notes::DiscardAnswer::save;
+    if (box.clickedButton() == discard) return notes::DiscardAnswer::discard;
+    return notes::DiscardAnswer::back;
 }
 
 void QtNotesWindows::set_busy_cursor(bool busy) {

@@ -18,8 +18,9 @@ class Form3;
 
 // The notes window with its dialogs on the desktop: owns the notes model and its window, opens
 // the open and save dialogs and the file error window over their models, and asks the message
-// boxes. It follows the main window's `note` menu entry and hides the notes window when the main
-// window closes, so that the program ends with it.
+// boxes. It follows the main window's `note` menu entry. When the main window is about to close
+// (Escape, esci, its close box), unsaved notes are asked about first and the answer may keep it
+// open; otherwise the notes window is hidden, so that the program ends with it.
 class QtNotesWindows : public QObject, public notes::NotesWindows {
   public:
     // `main_window` is the converter window, whose `note` action already runs the converter
@@ -37,6 +38,7 @@ class QtNotesWindows : public QObject, public notes::NotesWindows {
     void show_error_window() override;
     void show_message(const std::string& text) override;
     bool ask_yes_no(const std::string& text) override;
+    notes::DiscardAnswer ask_before_discarding(const notes::DiscardQuestion& question) override;
     void set_busy_cursor(bool busy) override;
 
   protected:

@@ -38,4 +38,16 @@ qsizetype utf16_position(const QString& text, std::size_t offset) {
     return at;
 }
 
+qsizetype utf16_length(std::string_view utf8) {
+    qsizetype units = 0;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        // Every byte but a continuation byte starts a character; one of four bytes takes two
+        // UTF-16 units.
+        if ((byte & 0xC0) != 0x80) ++units;
+        if (byte >= 0xF0) ++units;
+    }
+    return units;
+}
+
 }  // namespace vantile::ui

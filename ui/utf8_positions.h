@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <string_view>
 
 namespace vantile::ui {
 
@@ -9,5 +10,7 @@ namespace vantile::ui {
 // text's UTF-8 form (bytes), as the models count. Both walk the text once.
 std::size_t utf8_offset(const QString& text, qsizetype position);
 qsizetype utf16_position(const QString& text, std::size_t offset);
+// The UTF-16 length of valid UTF-8 text: the place in the widget's text where that text ends.
+qsizetype utf16_length(std::string_view utf8);
 
 }  // namespace vantile::ui

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QStorageInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "platform/file_access.h"
 #include "platform/new_file.h"
 #include "platform/overwrite_in_place.h"
+#include "platform/qt/qt_text.h"
 
 namespace vantile::platform {
 
@@ -26,6 +28,26 @@ namespace fs = std::filesystem;
 }
 
 }  // namespace
+
+DiskNoteFiles::DiskNoteFiles(const QLocale& locale) : collator_(locale) {
+    collator_.setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+void DiskNoteFiles::sort_names(std::vector<std::string>& names) {
+    struct Named {
+        QString shown;
+        std::string name;
+    };
+    // Each name converted once, not at every comparison.
+    std::vector<Named> named;
+    named.reserve(names.size());
+    for (std::string& name : names) named.push_back({to_qstring(name), std::move(name)});
+    std::sort(named.begin(), named.end(), [this](const Named& a, const Named& b) {
+        const int order = collator_.compare(a.shown, b.shown);
+        return order != 0 ? order < 0 : a.name < b.name;
+    });
+    for (std::size_t i = 0; i < names.size(); ++i) names[i] = std::move(named[i].name);
+}
 
 std::vector<notes::Volume> DiskNoteFiles::volumes() {
     std::vector<notes::Volume> volumes{{"/", {}}};

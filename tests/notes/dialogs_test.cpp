@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QLocale>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "notes/save_dialog_model.h"
 #include "notes/text_decoding.h"
 #include "platform/memory_ports.h"
+#include "platform/qt/disk_note_files.h"
 #include "tests/notes/recording_windows.h"
 #include "tests/notes/scripted_files.h"
 #include "tests/platform/temporary_directory.h"
@@ -108,6 +110,27 @@ TEST_F(Dialogs, ListsTheDirectoryItsAncestorsAndItsTextFiles) {
     EXPECT_EQ(lists.drives().at(static_cast<std::size_t>(lists.drive_row())).root, "/");
 }
 
+// The lists' order is the locale's: an accented letter sorts with its base letter in German and
+// after z in Swedish, where the bytes would put it after every ASCII name; letter case aside, with
+// names that differ only in case in a fixed order.
+TEST(DiskNames, SortAsTheLocaleSortsThem) {
+    const Strings names{"Zürich", "zebra", "Äpfel", "b.txt", "apfel", "B.txt"};
+    const std::pair<QLocale, Strings> kCases[] = {
+        {QLocale(QLocale::German, QLocale::Germany),
+         {"apfel", "Äpfel", "B.txt", "b.txt", "zebra", "Zürich"}},
+        {QLocale(QLocale::Swedish, QLocale::Sweden),
+         {"apfel", "B.txt", "b.txt", "zebra", "Zürich", "Äpfel"}},
+        {QLocale::c(), {"apfel", "B.txt", "b.txt", "zebra", "Zürich", "Äpfel"}},
+    };
+    for (const auto& [locale, sorted] : kCases) {
+        SCOPED_TRACE(locale.name().toStdString());
+        vantile::platform::DiskNoteFiles disk(locale);
+        Strings order = names;
+        disk.sort_names(order);
+        EXPECT_EQ(order, sorted);
+    }
+}
+
 TEST_F(Dialogs, TheFileListFollowsTheDirectoryList) {
     write_file(docs / "sub" / "inner.txt", "");
     OpenDialogModel dialog = open_dialog();
@@ -132,6 +155,12 @@ TEST_F(Dialogs, LoadingAddsEachFieldAsALineAfterTheText) {
     dialog.click_carica();
     EXPECT_TRUE(dialog.unloaded());
     EXPECT_EQ(notes.text(), "kept\nword\nquoted, text\n");
+    // The caret goes after the fields; the busy cursor stays until the window shows them.
+    EXPECT_EQ(notes.selection(), (vantile::notes::Selection{notes.text().size(), 0}));
+    EXPECT_EQ(windows.shown, (Strings{"busy"}));
+    notes.text_shown();
+    EXPECT_EQ(windows.shown, (Strings{"busy", "idle"}));
+    notes.text_shown();
     EXPECT_EQ(windows.shown, (Strings{"busy", "idle"}));
 }
 
@@ -197,6 +226,7 @@ TEST_F(Dialogs, HostileFilesLoadOrShowTheErrorWindow) {
         dialog.click_file1(row);
         dialog.click_carica();
         EXPECT_EQ(dialog.unloaded(), c.loads);
+        notes.text_shown();
         EXPECT_EQ(windows.shown.back(), c.loads ? "idle" : "Form10");
         if (c.loads) {
             if (!c.text.empty()) {
@@ -300,6 +330,39 @@ TEST_F(Dialogs, AFailedSaveKeepsTheOldFileAndTheDialogOpen) {
         EXPECT_EQ(dialog.lists().file_names(), (Strings{"existing.txt", "fields.txt"}));
         EXPECT_EQ(std::distance(fs::directory_iterator(docs), fs::directory_iterator()), 3);
     }
+}
+
+TEST_F(Dialogs, LoadingLeavesUnsavedTextAndOnlyASaveThatWorkedClearsIt) {
+    EXPECT_TRUE(load("fields.txt"));
+    EXPECT_TRUE(notes.unsaved());
+    files.failing = {"write_temporary"};
+    SaveDialogModel failing = save_dialog();
+    failing.click_file1(row_of(failing.lists().file_names(), "fields.txt"));
+    failing.change_text1("report");
+    failing.click_salva();
+    EXPECT_FALSE(failing.unloaded());
+    EXPECT_TRUE(notes.unsaved());
+    files.failing = {};
+    SaveDialogModel working = save_dialog();
+    working.click_file1(row_of(working.lists().file_names(), "fields.txt"));
+    working.change_text1("report");
+    working.click_salva();
+    EXPECT_TRUE(working.unloaded());
+    EXPECT_FALSE(notes.unsaved());
+}
+
+TEST_F(Dialogs, SaveInTheQuestionBeforeDiscardingWritesTheNotesThenLetsThemGo) {
+    notes.change_note("keep me", {});
+    windows.discard_answer = vantile::notes::DiscardAnswer::save;
+    windows.user = [this] {
+        SaveDialogModel dialog = save_dialog();
+        dialog.click_file1(row_of(dialog.lists().file_names(), "fields.txt"));
+        dialog.change_text1("kept");
+        dialog.click_salva();
+    };
+    EXPECT_TRUE(notes.close());
+    EXPECT_EQ(contents_of(docs / "kept.txt"), "keep me\n");
+    EXPECT_EQ(notes.text(), "");
 }
 
 TEST_F(Dialogs, ANameThatNamesNoFileShowsTheErrorWindowAndWritesNothing) {

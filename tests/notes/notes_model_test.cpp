@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 namespace {
 
+using vantile::notes::DiscardAnswer;
 using vantile::notes::NoteEdit;
 using vantile::notes::NotesModel;
 using vantile::notes::Selection;
@@ -67,7 +69,8 @@ TEST_F(NotesWindow, TheCloseBoxDiscardsTheTextAndTheNextNoteClickShowsTheWindow)
     notes.show_beside(90, 900);
     notes.change_note("gone", {});
     (void)notes.take_edits();
-    notes.close();
+    windows.discard_answer = DiscardAnswer::discard;
+    EXPECT_TRUE(notes.close());
     EXPECT_FALSE(notes.visible());
     EXPECT_FALSE(program.note_visibili);
     EXPECT_EQ(notes.text(), "");
@@ -79,9 +82,164 @@ TEST_F(NotesWindow, TheCloseBoxDiscardsTheTextAndTheNextNoteClickShowsTheWindow)
 TEST_F(NotesWindow, EsciUnloadsTheWindowToo) {
     program.note_visibili = true;
     notes.change_note("gone", {});
+    windows.discard_answer = DiscardAnswer::discard;
     notes.click_esci();
     EXPECT_FALSE(program.note_visibili);
     EXPECT_EQ(notes.text(), "");
+}
+
+// What leaves text unsaved: typing, pasting, cutting or loading since the last save, as long as
+// the notes hold text.
+TEST_F(NotesWindow, UnsavedTextIsTextChangedSinceTheLastSave) {
+    struct Case {
+        const char* what;
+        std::function<void(NotesModel&)> act;
+        bool unsaved;
+    };
+    const Case kCases[] = {
+        {"nothing done", [](NotesModel&) {}, false},
+        {"typed",
+         [](NotesModel& n) {
+             n.change_note("typed", {5, 0});
+         },
+         true},
+        {"only the caret moved",
+         [](NotesModel& n) {
+             n.change_note("typed", {5, 0});
+             n.saved();
+             n.change_note("typed", {0, 2});
+         },
+         false},
+        {"typed, then saved",
+         [](NotesModel& n) {
+             n.change_note("typed", {5, 0});
+             n.saved();
+         },
+         false},
+        {"saved, then typed again",
+         [](NotesModel& n) {
+             n.change_note("typed", {5, 0});
+             n.saved();
+             n.change_note("typed more", {10, 0});
+         },
+         true},
+        {"typed, then all deleted",
+         [](NotesModel& n) {
+             n.change_note("typed", {5, 0});
+             n.change_note("", {});
+         },
+         false},
+        {"pasted", [](NotesModel& n) { n.click_incolla(); }, true},
+        {"saved, then cut",
+         [](NotesModel& n) {
+             n.change_note("typed", {0, 2});
+             n.saved();
+             n.click_taglia();
+         },
+         true},
+        {"saved, then copied",
+         [](NotesModel& n) {
+             n.change_note("typed", {0, 2});
+             n.saved();
+             n.click_copia();
+         },
+         false},
+        {"loaded", [](NotesModel& n) { n.append_text("field\n"); }, true},
+        {"an empty file loaded", [](NotesModel& n) { n.append_text(""); }, false},
+        {"discarded with the close box",
+         [this](NotesModel& n) {
+             n.change_note("typed", {5, 0});
+             windows.discard_answer = DiscardAnswer::discard;
+             n.close();
+         },
+         false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        clipboard.set_text("pasted");
+        NotesModel fresh{program, clipboard, placement, windows};
+        c.act(fresh);
+        EXPECT_EQ(fresh.unsaved(), c.unsaved);
+    }
+}
+
+// The close box, esci and the end of the program (may_discard) with and without unsaved text:
+// the question comes only with unsaved text, and its answer decides.
+TEST_F(NotesWindow, ClosingWithUnsavedTextAsksFirst) {
+    struct Case {
+        const char* what;
+        bool unsaved;
+        DiscardAnswer answer;
+        bool closes;
+    };
+    const Case kCases[] = {
+        {"no unsaved text", false, DiscardAnswer::back, true},
+        {"unsaved, discard", true, DiscardAnswer::discard, true},
+        {"unsaved, back", true, DiscardAnswer::back, false},
+        {"unsaved, save but the save dialog cancelled", true, DiscardAnswer::save, false},
+    };
+    const std::pair<const char*, std::function<bool(NotesModel&)>> kWays[] = {
+        {"close box", [](NotesModel& n) { return n.close(); }},
+        {"esci",
+         [](NotesModel& n) {
+             n.click_esci();
+             return !n.visible();
+         }},
+        {"end of the program", [](NotesModel& n) { return n.may_discard(); }},
+    };
+    for (const auto& [way, close] : kWays) {
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(std::string(way) + ": " + c.what);
+            NotesModel fresh{program, clipboard, placement, windows};
+            fresh.show_beside(0, 0);
+            program.note_visibili = true;
+            fresh.change_note("notes", {});
+            if (!c.unsaved) fresh.saved();
+            windows.shown.clear();
+            windows.discard_answer = c.answer;
+
+            EXPECT_EQ(close(fresh), c.closes);
+            Strings asked;
+            if (c.unsaved) {
+                asked.push_back(
+                    "discard? Le note contengono testo non salvato.\r\nSalvarlo prima di "
+                    "chiudere? [Salva...|Non salvare|Annulla]");
+            }
+            if (c.answer == DiscardAnswer::save && c.unsaved) asked.push_back("Form8");
+            EXPECT_EQ(windows.shown, asked);
+            if (!c.closes) {
+                EXPECT_TRUE(fresh.visible());
+                EXPECT_TRUE(program.note_visibili);
+                EXPECT_EQ(fresh.text(), "notes");
+                EXPECT_TRUE(fresh.unsaved());
+            }
+        }
+    }
+}
+
+TEST_F(NotesWindow, TheQuestionBeforeDiscardingIsInTheLanguage) {
+    const std::pair<const char*, const char*> kCases[] = {
+        {"it",
+         "discard? Le note contengono testo non salvato.\r\nSalvarlo prima di chiudere? "
+         "[Salva...|Non salvare|Annulla]"},
+        {"en",
+         "discard? The notes hold text that has not been saved.\r\nSave it before closing? "
+         "[Save...|Don't save|Cancel]"},
+        {"de",
+         "discard? Die Notizen enthalten nicht gespeicherten Text.\r\nVor dem Schließen "
+         "speichern? [Speichern...|Nicht speichern|Abbrechen]"},
+        {"xx",
+         "discard? Le note contengono testo non salvato.\r\nSalvarlo prima di chiudere? "
+         "[Salva...|Non salvare|Annulla]"},
+    };
+    for (const auto& [language, question] : kCases) {
+        SCOPED_TRACE(language);
+        program.lingua = language;
+        notes.change_note("typed", {});
+        windows.shown.clear();
+        EXPECT_FALSE(notes.may_discard());
+        EXPECT_EQ(windows.shown, Strings{question});
+    }
 }
 
 TEST_F(NotesWindow, TheTextAreaFillsTheWindowInsideFrameAndMenu) {

@@ -9,8 +9,9 @@
 namespace vantile::test_support {
 
 // Records the windows the notes commands open, as "Form7", "Form10", "message: TEXT",
-// "question: TEXT", "busy" and "idle". The dialogs run `user` while they are open (the user's
-// part), and the yes/no question gets `answer`.
+// "question: TEXT", "discard? TEXT [SAVE|DISCARD|BACK]", "busy" and "idle". The dialogs run
+// `user` while they are open (the user's part), the yes/no question gets `answer` and the question
+// before discarding `discard_answer`.
 class RecordingWindows : public notes::NotesWindows {
   public:
     void show_open_dialog() override { open("Form7"); }
@@ -21,10 +22,16 @@ class RecordingWindows : public notes::NotesWindows {
         shown.push_back("question: " + text);
         return answer;
     }
+    notes::DiscardAnswer ask_before_discarding(const notes::DiscardQuestion& question) override {
+        shown.push_back("discard? " + question.text + " [" + question.save + "|" +
+                        question.discard + "|" + question.back + "]");
+        return discard_answer;
+    }
     void set_busy_cursor(bool busy) override { shown.emplace_back(busy ? "busy" : "idle"); }
 
     std::vector<std::string> shown;
     bool answer = false;
+    notes::DiscardAnswer discard_answer = notes::DiscardAnswer::back;
     std::function<void()> user;
 
   private:

@@ -33,6 +33,7 @@ class ScriptedFiles : public notes::NoteFiles {
     std::optional<std::vector<notes::DirectoryEntry>> list(const std::string& directory) override {
         return disk_.list(directory);
     }
+    void sort_names(std::vector<std::string>& names) override { disk_.sort_names(names); }
     bool exists(const std::string& path) override { return disk_.exists(path); }
     std::string read(const std::string& path) override {
         step("read");

@@ -139,6 +139,7 @@ class NotesWindowsTest : public QObject {
         Program p;
         p.note_entry()->trigger();
         QTest::keyClicks(p.note(), QStringLiteral("gone"));
+        on_next_modal([](QWidget* box) { child<QPushButton>(box, "discard")->click(); });
         p.form3()->close();
         QVERIFY(!p.program.note_visibili);
         p.note_entry()->trigger();
@@ -251,6 +252,93 @@ class NotesWindowsTest : public QObject {
         QCOMPARE(question, QStringLiteral("The file exists.\n Will yoy overwrite it?"));
         QCOMPARE(contents_of(p.directory.path() / "fields.txt"),
                  std::string("word, \"quoted, text\"\n"));
+    }
+
+    // The four ways out (the notes window's close box; Escape, esci and the close box of the main
+    // window, which end the program) with no text, with saved text, and with unsaved text and
+    // each answer to the question.
+    void leaving_with_unsaved_notes_asks_first_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("notes");  // "empty", "saved", or the answer to the question
+        for (const char* way : {"notes close box", "Escape", "esci", "main close box"}) {
+            for (const char* notes : {"empty", "saved", "discard", "back", "save"}) {
+                QTest::addRow("%s, %s", way, notes) << way << notes;
+            }
+        }
+    }
+    void leaving_with_unsaved_notes_asks_first() {
+        QFETCH(QString, way);
+        QFETCH(QString, notes);
+        Program p;
+        p.program.lingua = "en";
+        p.note_entry()->trigger();
+        if (notes != QLatin1String("empty")) QTest::keyClicks(p.note(), QStringLiteral("notes"));
+        const auto save_as = [](const char* name) {
+            return [name](QWidget* dialog) {
+                QTest::keyClicks(child<QLineEdit>(dialog, "Text1"), QString::fromLatin1(name));
+                child<QPushButton>(dialog, "salva")->click();
+            };
+        };
+        if (notes == QLatin1String("saved")) {
+            on_next_modal(save_as("first"));
+            p.menu_entry("salva")->trigger();
+            QCOMPARE(QString::fromStdString(contents_of(p.directory.path() / "first.txt")),
+                     QStringLiteral("notes\n"));
+        }
+
+        const bool asks = notes != QLatin1String("empty") && notes != QLatin1String("saved");
+        QString asked;
+        if (asks) {
+            on_next_modal([&](QWidget* box) {
+                asked = qobject_cast<QMessageBox*>(box)->text();
+                if (notes == QLatin1String("save")) on_next_modal(save_as("kept"), box);
+                child<QPushButton>(box, notes.toLatin1().constData())->click();
+            });
+        }
+        // A question that should not come is answered with Escape (back) after a while.
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                asked = QStringLiteral("unexpected: ") + modal->objectName();
+                modal->close();
+            }
+        });
+        guard.start(2000);
+
+        const bool main_window = way != QLatin1String("notes close box");
+        QWidget* calcola = child<QWidget>(p.form28.get(), "calcola");
+        if (way == QLatin1String("notes close box")) {
+            p.form3()->close();
+        } else if (way == QLatin1String("Escape")) {
+            QTest::keyClick(calcola, Qt::Key_Escape);
+        } else if (way == QLatin1String("esci")) {
+            QTest::mouseClick(child<QWidget>(p.form28.get(), "esci"), Qt::LeftButton);
+        } else {
+            p.form28->close();
+        }
+
+        QCOMPARE(asked, asks ? QStringLiteral("The notes hold text that has not been saved.\n"
+                                              "Save it before closing?")
+                             : QString());
+        const bool left = notes != QLatin1String("back");
+        QCOMPARE(p.form28->isVisible(), !(main_window && left));
+        QCOMPARE(p.form3()->isVisible(), !left);
+        if (notes == QLatin1String("save")) {
+            QCOMPARE(QString::fromStdString(contents_of(p.directory.path() / "kept.txt")),
+                     QStringLiteral("notes\n"));
+        }
+        if (!left) {
+            QCOMPARE(p.note()->toPlainText(), QStringLiteral("notes"));
+            // The main window goes on as before: keys reach the converter again.
+            QVERIFY(!p.model.closed());
+            QTest::keyClick(calcola, Qt::Key_7);
+            QVERIFY(QString::fromStdString(p.model.num_da()).startsWith(QLatin1Char('7')));
+        } else if (!main_window) {
+            QVERIFY(p.form28->isVisible());
+            p.note_entry()->trigger();
+            QCOMPARE(p.note()->toPlainText(), QString());
+        }
     }
 };
 
