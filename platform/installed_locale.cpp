@@ -22,7 +22,8 @@ std::optional<LocaleSeparators> installed_locale_separators(std::string_view nam
         LocaleSeparators separators{nl_langinfo_l(THOUSEP, locale),
                                     nl_langinfo_l(RADIXCHAR, locale)};
         freelocale(locale);
-        if (separators.thousands.empty()) separators.thousands = ",";
+        // push_back rather than assigning ",": GCC 12 warns falsely about an overlapping copy.
+        if (separators.thousands.empty()) separators.thousands.push_back(',');
         return separators;
     }
     return std::nullopt;
