@@ -29,6 +29,10 @@ namespace {
 using core::ControlKind;
 using core::ConverterModel;
 
+// The design's layout is made for a narrow 8-point sans serif; Liberation Sans (Debian's
+// fonts-liberation, a dependency of the package) has the metrics that fit it, where the wider
+// default sans serif of a Linux desktop cuts texts and pushes menu entries out of the menu bar.
+constexpr const char* kFontFamily = "Liberation Sans";
 constexpr int kFontPointSize = 8;
 
 QRect to_pixels(const core::Rect& rect) {
@@ -65,7 +69,8 @@ Form28::Form28(ConverterModel& model, QWidget* parent) : QMainWindow(parent), mo
     setObjectName(QStringLiteral("Form28"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    QFont small_font = font();
+    QFont small_font(QString::fromLatin1(kFontFamily));
+    small_font.setStyleHint(QFont::SansSerif);
     small_font.setPointSize(kFontPointSize);
     setFont(small_font);
 

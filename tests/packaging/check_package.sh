@@ -56,6 +56,7 @@ lintian_report=$(lintian --fail-on error,warning "$package" 2>&1) ||
 depends=$(dpkg-deb -f "$package" Depends)
 [[ $depends == *libqt6widgets6* ]] || fail "Depends lacks the Qt 6 widgets library: $depends"
 [[ $depends == *libqt6multimedia6* ]] || fail "Depends lacks the sound module's library: $depends"
+[[ $depends == *fonts-liberation* ]] || fail "Depends lacks the window's font: $depends"
 dpkg-deb -x "$package" "$scratch/root"
 version=$("$scratch/root/usr/bin/vantile-cli" --version)
 [[ $version == "vantile-cli "* ]] || fail "vantile-cli --version printed '$version'"
