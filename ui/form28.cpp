@@ -97,6 +97,9 @@ void Form28::build_controls() {
         widgets_[core::index_of(design.id)] = widget;
         connect_control(design, widget);
     }
+    // x-y and Clx reach a pixel into the frame below them; the buttons stay whole above it.
+    for (auto* button : centralWidget()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+        button->raise();
 }
 
 void Form28::connect_control(const core::ControlDesign& design, QWidget* widget) {

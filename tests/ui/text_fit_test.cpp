@@ -37,6 +37,20 @@ int text_room(const QWidget* widget) {
     return widget->width() - 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth);
 }
 
+// A visible sibling that paints its background, stacked above the control and overlapping it,
+// or nothing. (The option buttons overlap in the design but paint no background.)
+const QWidget* sibling_above(const QWidget* widget) {
+    if (widget->isWindow()) return nullptr;
+    const QObjectList& siblings = widget->parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(widget) + 1; i < siblings.size(); ++i) {
+        const auto* sibling = qobject_cast<const QWidget*>(siblings.at(i));
+        if (sibling != nullptr && !sibling->isWindow() && sibling->isVisible() &&
+            sibling->autoFillBackground() && sibling->geometry().intersects(widget->geometry()))
+            return sibling;
+    }
+    return nullptr;
+}
+
 QString text_of(const QWidget* widget) {
     QString text;
     if (const auto* label = qobject_cast<const QLabel*>(widget)) text = label->text();
@@ -48,7 +62,8 @@ QString text_of(const QWidget* widget) {
 
 // Each visible text of a window (and of the windows it owns) that is wider than the room its
 // control gives it or taller than the control, counting only the part of the control that its
-// parent shows: "window/name 'text' needs N px, has M", separated by "; ".
+// parent shows, and each control that a sibling covers: "window/name 'text' needs N px, has M",
+// separated by "; ".
 QString texts_cut(const QWidget* window) {
     QStringList cut;
     for (const QWidget* widget : window->findChildren<QWidget*>()) {
@@ -68,6 +83,8 @@ QString texts_cut(const QWidget* window) {
         const int width = metrics.horizontalAdvance(text);
         if (width > room)
             cut.append(where + QStringLiteral("needs %1 px, has %2").arg(width).arg(room));
+        if (const QWidget* above = sibling_above(widget))
+            cut.append(where + QStringLiteral("is covered by ") + above->objectName());
         if (qobject_cast<const QGroupBox*>(widget) == nullptr &&
             metrics.height() > shown.height()) {
             cut.append(
