@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/qt/qt_text.h"
+#include "ui/designed_colours.h"
 #include "ui/paste_safe_text_edit.h"
 #include "ui/twips.h"
 #include "ui/twips_rect.h"
@@ -56,9 +57,8 @@ Form3::Form3(notes::NotesModel& model, QWidget* parent) : QMainWindow(parent), m
     note_->setLineWrapMode(QPlainTextEdit::NoWrap);
     note_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     note_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette grey = note_->palette();
-    grey.setColor(QPalette::Base, QColor(QRgb(notes::NotesModel::kNoteBackgroundRgb)));
-    note_->setPalette(grey);
+    set_designed_colours(note_, QPalette::Base,
+                         QColor(QRgb(notes::NotesModel::kNoteBackgroundRgb)));
     connect(note_, &QPlainTextEdit::textChanged, this, [this] { changed_ = true; });
     connect(note_, &QPlainTextEdit::cursorPositionChanged, this, [this] { changed_ = true; });
     connect(note_, &QPlainTextEdit::selectionChanged, this, [this] { changed_ = true; });
@@ -91,6 +91,9 @@ void Form3::follow_note_entry(QWidget* main_window) {
             shown_before_ = true;
         }
         move(twips_to_pixels(rect.left), twips_to_pixels(rect.top));
+        // The converter window stays the active one: the window manager is told not to
+        // activate this window when it appears.
+        setAttribute(Qt::WA_ShowWithoutActivating);
         show();
         main_window->raise();
         main_window->activateWindow();

@@ -20,6 +20,7 @@
 #include "tests/notes/scripted_files.h"
 #include "tests/ui/test_suites.h"
 #include "ui/form28.h"
+#include "ui/form3.h"
 #include "ui/qt_notes_windows.h"
 
 namespace {
@@ -186,7 +187,9 @@ class ColoursTest : public QObject {
         Program program;
         program.trigger("tastiera");
         program.trigger("vant");
+        program.trigger("note");
         QCOMPARE(unreadable_texts(program.form28.get()), QString());
+        QCOMPARE(unreadable_texts(program.notes->form3()), QString());
         QCOMPARE(program.unreadable_in_dialog([&program] { program.notes->show_open_dialog(); }),
                  QString());
         QCOMPARE(program.unreadable_in_dialog([&program] { program.notes->show_save_dialog(); }),
