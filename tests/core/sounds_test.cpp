@@ -96,7 +96,8 @@ TEST(SoundCheckMarks, LoadTicksTheEntryOfTheStoredMode) {
     const struct {
         std::int16_t mode;
         ControlId checked;
-    } cases[] = {{0, ControlId::suo2}, {1, ControlId::suo1}, {2, ControlId::suo}, {7, ControlId::suo2}};
+    } cases[] = {
+        {0, ControlId::suo2}, {1, ControlId::suo1}, {2, ControlId::suo}, {7, ControlId::suo2}};
     for (const auto& c : cases) {
         const MemoryConverter window({".", ","}, ProgramState{"it", c.mode});
         for (const ControlId entry : {ControlId::suo1, ControlId::suo, ControlId::suo2}) {
