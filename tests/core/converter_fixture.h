@@ -47,9 +47,7 @@ class ConverterTest : public ::testing::Test, protected MemoryConverter {
         for (const char c : characters) model.keypress_calcola(static_cast<unsigned char>(c));
     }
 
-    bool key_visible(int index) const {
-        return model.control(command1(index)).visible;
-    }
+    bool key_visible(int index) const { return model.control(command1(index)).visible; }
 
     static int key_index(char caption) {
         if (caption >= '0' && caption <= '9') return caption - '0';
