@@ -275,7 +275,11 @@ class NotesWindowsTest : public QObject {
         if (notes != QLatin1String("empty")) QTest::keyClicks(p.note(), QStringLiteral("notes"));
         const auto save_as = [](const char* name) {
             return [name](QWidget* dialog) {
-                QTest::keyClicks(child<QLineEdit>(dialog, "Text1"), QString::fromLatin1(name));
+                // Choosing a file of the temporary directory puts the dialog in that folder.
+                click_file(dialog, QStringLiteral("fields.txt"));
+                auto* text = child<QLineEdit>(dialog, "Text1");
+                text->clear();
+                QTest::keyClicks(text, QString::fromLatin1(name));
                 child<QPushButton>(dialog, "salva")->click();
             };
         };
