@@ -11,7 +11,7 @@
 #include "platform/qt/qt_sound.h"
 #include "platform/qt/qt_window_placement.h"
 #include "platform/settings_file.h"
-#include "ui/form28.h"
+#include "ui/converter_window.h"
 #include "ui/qt_notes_windows.h"
 
 namespace vantile::app {

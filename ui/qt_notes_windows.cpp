@@ -9,10 +9,10 @@
 #include "notes/error_window_model.h"
 #include "notes/open_dialog_model.h"
 #include "notes/save_dialog_model.h"
-#include "ui/form10.h"
+#include "ui/error_window.h"
 #include "ui/form3.h"
-#include "ui/form7.h"
-#include "ui/form8.h"
+#include "ui/open_dialog.h"
+#include "ui/save_dialog.h"
 
 namespace vantile::ui {
 

@@ -20,7 +20,7 @@
 #include "platform/memory_ports.h"
 #include "tests/ui/test_suites.h"
 #include "tests/ui/unit_list_choice.h"
-#include "ui/form28.h"
+#include "ui/converter_window.h"
 #include "ui/twips.h"
 
 namespace {

@@ -13,7 +13,7 @@ struct Suite {
 
 constexpr Suite kSuites[] = {
     {"colours", run_colours_tests},
-    {"form28", run_form28_tests},
+    {"converter_window", run_converter_window_tests},
     {"help_documents", run_help_documents_tests},
     {"languages", run_languages_tests},
     {"notes_windows", run_notes_windows_tests},

@@ -3,7 +3,7 @@
 // The test classes of this program; each runs its test functions with QTest::qExec and returns
 // the number of failures.
 int run_colours_tests(int argc, char** argv);
-int run_form28_tests(int argc, char** argv);
+int run_converter_window_tests(int argc, char** argv);
 int run_help_documents_tests(int argc, char** argv);
 int run_languages_tests(int argc, char** argv);
 int run_notes_windows_tests(int argc, char** argv);

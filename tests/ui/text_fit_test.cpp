@@ -13,7 +13,7 @@
 
 #include "core/memory_converter.h"
 #include "tests/ui/test_suites.h"
-#include "ui/form28.h"
+#include "ui/converter_window.h"
 
 namespace {
 

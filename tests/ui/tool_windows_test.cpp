@@ -11,9 +11,9 @@
 #include "platform/memory_ports.h"
 #include "platform/qt/qt_window_placement.h"
 #include "tests/ui/test_suites.h"
-#include "ui/form15.h"
-#include "ui/form28.h"
-#include "ui/form32.h"
+#include "ui/about_window.h"
+#include "ui/converter_window.h"
+#include "ui/keyboard_help_window.h"
 
 namespace {
 

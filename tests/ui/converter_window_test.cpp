@@ -1,4 +1,4 @@
-#include "ui/form28.h"
+#include "ui/converter_window.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -474,9 +474,9 @@ class Form28Test : public QObject {
     }
 };
 
-int run_form28_tests(int argc, char** argv) {
+int run_converter_window_tests(int argc, char** argv) {
     Form28Test test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "form28_test.moc"
+#include "converter_window_test.moc"

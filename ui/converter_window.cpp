@@ -1,4 +1,4 @@
-#include "ui/form28.h"
+#include "ui/converter_window.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -6,9 +6,9 @@
 
 #include "core/converter_model.h"
 #include "core/window_events.h"
+#include "ui/about_window.h"
 #include "ui/activation_wait.h"
-#include "ui/form15.h"
-#include "ui/form32.h"
+#include "ui/keyboard_help_window.h"
 
 class QAction;
 class QKeyEvent;
@@ -54,7 +54,7 @@ class Form28 : public QMainWindow {
     // model has closed it.
     void after_event(bool move_focus = true);
 
-    // Key handlers of calcola and of the unit lists (form28_keys.cpp); true when the key
+    // Key handlers of calcola and of the unit lists (converter_window_keys.cpp); true when the key
     // event is used up.
     bool key_on_calcola(const QKeyEvent& event);
     bool key_on_unit_list(const QKeyEvent& event, bool source);
@@ -62,7 +62,7 @@ class Form28 : public QMainWindow {
     void refresh_control(const core::Control& control, QWidget* widget);
 
     // The compact height, and the keyboard-help and about windows that follow their models
-    // (form28_tool_windows.cpp).
+    // (converter_window_tool_windows.cpp).
     void apply_window_height();
     void refresh_tool_windows();
 

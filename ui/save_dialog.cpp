@@ -1,4 +1,4 @@
-#include "ui/form8.h"
+#include "ui/save_dialog.h"
 
 #include <QLineEdit>
 #include <QPushButton>

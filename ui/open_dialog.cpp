@@ -1,4 +1,4 @@
-#include "ui/form7.h"
+#include "ui/open_dialog.h"
 
 #include <QPushButton>
 

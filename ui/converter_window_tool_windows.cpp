@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "ui/form28.h"
+#include "ui/converter_window.h"
 #include "ui/twips.h"
 
 // The compact window and the keyboard-help and about windows, which follow the converter model.

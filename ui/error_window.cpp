@@ -1,4 +1,4 @@
-#include "ui/form10.h"
+#include "ui/error_window.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "ui/form32.h"
+#include "ui/keyboard_help_window.h"
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>

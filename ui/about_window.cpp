@@ -1,4 +1,4 @@
-#include "ui/form15.h"
+#include "ui/about_window.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -2,7 +2,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "ui/form28.h"
+#include "ui/converter_window.h"
 #include "ui/key_codes.h"
 #include "ui/unit_combo_box.h"
 
