@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end check of the fixed window borders under a real window manager (openbox): the
-# converter window, the keyboard help and the about window ask for a close box and neither
-# minimise nor maximise, and the window manager offers no maximise (_NET_WM_ALLOWED_ACTIONS).
+# converter window, the keyboard help, the about window, the notes window's open and save dialogs
+# and the file error window ask for a close box and neither minimise nor maximise, and the window
+# manager offers no maximise (_NET_WM_ALLOWED_ACTIONS).
 # Usage: window_borders_under_wm.sh PATH/TO/vantile
 set -euo pipefail
 program=$1
@@ -42,6 +43,10 @@ failures=0
 # the hints only.
 check_borders() {
     local motif functions actions
+    if [[ $1 == 0 ]]; then
+        failures=$((failures + 1))
+        return
+    fi
     motif=$(xprop -id "$1" _MOTIF_WM_HINTS | sed 's/.*= //')
     functions=$(cut -d, -f2 <<<"$motif")
     actions=$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS)
@@ -56,7 +61,8 @@ check_borders() {
     fi
 }
 # window_named TITLE: the visible window of that title other than the converter window (names
-# are matched without regard to case), once it is there.
+# are matched without regard to case), once it is there; 0 (a failure of check_borders) when it
+# does not appear.
 window_named() {
     for _ in $(seq 50); do
         xdotool search --onlyvisible --name "^$1\$" | grep -vx "$main" | head -n 1 && return
@@ -75,6 +81,33 @@ sleep 0.5
 xdotool key Escape
 wait "$app_pid" || true
 start_program
+# The notes window (its entry is the last of the menu bar; its access key is also the one of the
+# Numbers category) and the entries of its menu, chosen by their access keys once the menu is
+# open; the notes window keeps the design's caption in every language.
+xdotool windowactivate --sync "$main"
+xdotool mousemove --window "$main" 272 7 click 1
+notes=$(window_named Form3)
+notes_menu_entry() {
+    xdotool windowactivate --sync "$notes"
+    xdotool mousemove --window "$notes" 15 7 click 1
+    sleep 0.5
+    xdotool key "$1"
+}
+notes_menu_entry a
+check_borders "$(window_named Load)" "the open dialog"
+xdotool key Escape
+notes_menu_entry s
+save=$(window_named Save)
+check_borders "$save" "the save dialog"
+# SAVE without a file name (the button's middle, twips 1387, 3787 of the dialog, in pixels)
+# brings up the file error window.
+xdotool mousemove --window "$save" 92 252 click 1
+check_borders "$(window_named Errore)" "the file error window"
+# O.K. closes the error window, Escape the save dialog.
+xdotool key Return
+sleep 0.5
+xdotool key Escape
+
 # The about entry is the fifth of the menu bar, near its right end.
 xdotool mousemove --window "$main" 244 7 click 1
 check_borders "$(window_named Vantile)" "the about window"
