@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -114,13 +113,13 @@ void print_held_messages() {
 
 int main(int argc, char** argv) {
     if (const PrintingOption* option = printing_option(argc, argv)) {
-        std::cout << option->text;
+        std::fwrite(option->text.data(), 1, option->text.size(), stdout);
         return EXIT_SUCCESS;
     }
     opened_display = given_display(argc, argv);
     if (opened_display.empty()) {
-        std::cerr << "vantile: no display (DISPLAY and WAYLAND_DISPLAY are not set)" << kHowToRun
-                  << '\n';
+        std::fprintf(stderr, "vantile: no display (DISPLAY and WAYLAND_DISPLAY are not set)%s\n",
+                     std::string(kHowToRun).c_str());
         return EXIT_FAILURE;
     }
 
