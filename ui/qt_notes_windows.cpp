@@ -32,21 +32,25 @@ QtNotesWindows::QtNotesWindows(core::ProgramState& program, platform::Clipboard&
       sound_(sound),
       files_(files),
       main_window_(main_window),
-      model_(program, clipboard, placement, *this),
-      form3_(std::make_unique<Form3>(model_)) {
+      model_(program, clipboard, placement, *this) {
     // Qt runs the slots of one signal in the order they were connected: the main window's own
     // handler (the model's click_note) has run when this one looks at note_visibili.
     if (auto* note = main_window->findChild<QAction*>(QStringLiteral("note"))) {
         connect(note, &QAction::triggered, this,
-                [this] { form3_->follow_note_entry(main_window_); });
+                [this] { form3()->follow_note_entry(main_window_); });
     }
     main_window->installEventFilter(this);
 }
 
 QtNotesWindows::~QtNotesWindows() = default;
 
+Form3* QtNotesWindows::form3() {
+    if (!form3_) form3_ = std::make_unique<Form3>(model_);
+    return form3_.get();
+}
+
 bool QtNotesWindows::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == main_window_ && event->type() == QEvent::Close) {
+    if (watched == main_window_ && event->type() == QEvent::Close && form3_) {
         if (!form3_->may_discard()) {
             event->ignore();
             return true;
@@ -59,7 +63,7 @@ bool QtNotesWindows::eventFilter(QObject* watched, QEvent* event) {
 void QtNotesWindows::show_open_dialog() {
     notes::OpenDialogModel model(program_, model_, files_, sound_, *this);
     model.load();
-    Form7 dialog(model, form3_.get());
+    Form7 dialog(model, form3());
     dialog_ = &dialog;
     dialog.exec();
 }
@@ -67,7 +71,7 @@ void QtNotesWindows::show_open_dialog() {
 void QtNotesWindows::show_save_dialog() {
     notes::SaveDialogModel model(program_, model_, files_, sound_, *this);
     model.load();
-    Form8 dialog(model, form3_.get());
+    Form8 dialog(model, form3());
     dialog_ = &dialog;
     dialog.exec();
 }
@@ -120,9 +124,9 @@ void QtNotesWindows::set_busy_cursor(bool busy) {
     }
 }
 
-QWidget* QtNotesWindows::dialog_parent() const {
+QWidget* QtNotesWindows::dialog_parent() {
     if (dialog_ != nullptr) return dialog_;
-    return form3_.get();
+    return form3();
 }
 
 }  // namespace vantile::ui

@@ -20,7 +20,8 @@ class Form3;
 // the open and save dialogs and the file error window over their models, and asks the message
 // boxes. It follows the main window's `note` menu entry. When the main window is about to close
 // (Escape, esci, its close box), unsaved notes are asked about first and the answer may keep it
-// open; otherwise the notes window is hidden, so that the program ends with it.
+// open; otherwise the notes window is hidden, so that the program ends with it. Until the notes
+// window has been made, there are no notes to ask about.
 class QtNotesWindows : public QObject, public notes::NotesWindows {
   public:
     // `main_window` is the converter window, whose `note` action already runs the converter
@@ -31,7 +32,9 @@ class QtNotesWindows : public QObject, public notes::NotesWindows {
     ~QtNotesWindows() override;
 
     notes::NotesModel& model() { return model_; }
-    Form3* form3() { return form3_.get(); }
+    // The notes window, made the first time it is needed, so that a start without notes does not
+    // build a text editor.
+    Form3* form3();
 
     void show_open_dialog() override;
     void show_save_dialog() override;
@@ -47,14 +50,14 @@ class QtNotesWindows : public QObject, public notes::NotesWindows {
   private:
     // The window that message boxes and the error window belong to: the open or save dialog, or
     // else the notes window.
-    QWidget* dialog_parent() const;
+    QWidget* dialog_parent();
 
     core::ProgramState& program_;
     platform::Sound& sound_;
     notes::NoteFiles& files_;
     QWidget* main_window_;
     notes::NotesModel model_;
-    std::unique_ptr<Form3> form3_;
+    std::unique_ptr<Form3> form3_;  // null until first needed
     QPointer<QWidget> dialog_;
     bool busy_ = false;
 };
