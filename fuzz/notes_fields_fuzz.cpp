@@ -26,7 +26,7 @@ std::size_t count_kept(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const std::string text = vantile::notes::decode_text(bytes);
+    const std::string text = vantile::notes::decode_text(std::string(bytes));
     require(vantile::notes::is_valid_utf8(text), "decoded text is valid UTF-8");
 
     const std::string fields = vantile::notes::data_field_lines(text);

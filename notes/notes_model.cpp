@@ -49,15 +49,15 @@ void NotesModel::change_note(std::string text, Selection selection) {
     selection_ = selection;
 }
 
-void NotesModel::append_text(std::string_view text) {
+void NotesModel::append_text(std::string text) {
     if (text.empty()) return;
-    edits_.push_back({text_.size(), 0, std::string(text)});
     text_.append(text);
+    edits_.push_back({text_.size() - text.size(), 0, std::move(text)});
     unsaved_ = true;
 }
 
-void NotesModel::append_loaded(std::string_view text) {
-    append_text(text);
+void NotesModel::append_loaded(std::string text) {
+    append_text(std::move(text));
     selection_ = {text_.size(), 0};
     busy_until_shown_ = true;
 }

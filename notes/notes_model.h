@@ -66,10 +66,10 @@ class NotesModel {
     // The user changed the text or the selection in the window.
     void change_note(std::string text, Selection selection);
     // Adds text at the end (the open dialog's fields).
-    void append_text(std::string_view text);
+    void append_text(std::string text);
     // Adds the fields of a loaded file at the end and puts the caret after them. The busy cursor
     // that the open dialog showed stays until the view has the text in place (text_shown).
-    void append_loaded(std::string_view text);
+    void append_loaded(std::string text);
     // The view shows every change taken with take_edits: a load's busy cursor ends.
     void text_shown();
 

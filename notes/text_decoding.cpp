@@ -88,10 +88,13 @@ std::string windows1252_to_utf8(std::string_view bytes) {
     return text;
 }
 
-std::string decode_text(std::string_view bytes) {
-    if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-    if (!is_valid_utf8(bytes)) return windows1252_to_utf8(bytes);
-    return std::string(bytes);
+std::string decode_text(std::string bytes) {
+    const std::size_t skipped = bytes.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    const std::string_view text = std::string_view(bytes).substr(skipped);
+    if (!is_valid_utf8(text)) return windows1252_to_utf8(text);
+    // Valid text keeps its buffer: a large file is not copied once more.
+    bytes.erase(0, skipped);
+    return bytes;
 }
 
 }  // namespace vantile::notes

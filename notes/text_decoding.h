@@ -16,6 +16,6 @@ std::string windows1252_to_utf8(std::string_view bytes);
 // The contents of a text file as UTF-8. A leading UTF-8 byte order mark is dropped; the rest is
 // taken as it is when it is valid UTF-8 and read as Windows-1252 otherwise. Line ends are left as
 // they are.
-std::string decode_text(std::string_view bytes);
+std::string decode_text(std::string bytes);
 
 }  // namespace vantile::notes

@@ -27,6 +27,28 @@ constexpr int kTwipsPerPixel = 15;
 // line end, with the window repainted in between.
 constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
 
+// In so large an addition, this many lines share one paragraph of the document, the line ends
+// inside it kept as line separators. Each paragraph costs the document far more than its
+// characters do (a file of two million short lines takes seconds as two million paragraphs), while
+// a paragraph of a few dozen lines is still laid out at once when it is shown or typed into.
+// The text read back from the document is the same: it gives a line separator as a line end.
+constexpr int kLinesPerParagraph = 64;
+
+// The text of a large addition, every line end but each kLinesPerParagraph-th one turned into a
+// line separator. A line end after a carriage return stays: the pair is one line end to the
+// document, and a lone carriage return would become one too.
+QString in_paragraphs_of_lines(std::string_view text) {
+    QString converted = platform::to_qstring(text);
+    int lines = 0;
+    QChar* const begin = converted.data();
+    QChar* const end = begin + converted.size();
+    for (QChar* c = begin; c != end; ++c) {
+        if (*c != u'\n' || (c != begin && c[-1] == u'\r')) continue;
+        if (++lines % kLinesPerParagraph != 0) *c = QChar::LineSeparator;
+    }
+    return converted;
+}
+
 // A line longer than this (in bytes) is wrapped at the text area's width: laid out as one line, it
 // would be shaped and drawn whole at every repaint and every key, so that the idle window keeps
 // a core busy and each key waits.
@@ -176,7 +198,7 @@ void Form3::insert_in_pieces(QTextCursor& cursor, std::string_view text) {
             const std::size_t line_end = text.find('\n', end);
             end = line_end == std::string_view::npos ? text.size() : line_end + 1;
         }
-        cursor.insertText(platform::to_qstring(text.substr(start, end - start)));
+        cursor.insertText(in_paragraphs_of_lines(text.substr(start, end - start)));
         start = end;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }

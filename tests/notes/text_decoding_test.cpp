@@ -36,7 +36,7 @@ constexpr Case kCases[] = {
 TEST(DecodeText, ReadsUtf8OrWindows1252) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(decode_text(c.bytes), c.text);
+        EXPECT_EQ(decode_text(std::string(c.bytes)), c.text);
     }
 }
 
