@@ -126,6 +126,31 @@ inline constexpr AccessibleText kForm15AccessibleTexts[] = {
      {"Chiude questa finestra", "Closes this window", "Schließt dieses Fenster"}},
 };
 
+// The notes window: its menu keeps the design's Italian texts in every language, the text area
+// shows no caption at all.
+inline constexpr AccessibleText kForm3AccessibleTexts[] = {
+    {"Note",
+     {"Note", "Notes", "Notizen"},
+     {"Testo libero, conservato solo se salvato con Salva del MENU",
+      "Free text, kept only when saved with Salva of the MENU",
+      "Freier Text, nur mit Salva im MENU gespeichert"}},
+};
+
+// The open and the save dialog: the lists and the file-name box show no caption of their own.
+inline constexpr AccessibleText kFileDialogAccessibleTexts[] = {
+    {"Drive1", {"Unità", "Drive", "Laufwerk"}, {}},
+    {"Dir1",
+     {"Cartelle", "Folders", "Ordner"},
+     {"Doppio clic o Invio apre la cartella", "Double-click or Enter opens the folder",
+      "Doppelklick oder Eingabe öffnet den Ordner"}},
+    {"File1",
+     {"File", "Files", "Dateien"},
+     {"Un clic sceglie il file, un doppio clic lo carica o lo salva",
+      "A click chooses the file, a double-click loads or saves it",
+      "Ein Klick wählt die Datei, ein Doppelklick lädt oder speichert sie"}},
+    {"Text1", {"Nome del file", "File name", "Dateiname"}, {}},
+};
+
 // The entry of `control` in a window's table, or none.
 constexpr const AccessibleText* find_accessible_text(std::span<const AccessibleText> table,
                                                      std::string_view control) {

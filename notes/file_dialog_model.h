@@ -19,6 +19,7 @@ class FileDialogModel {
                     platform::Sound& sound, NotesWindows& windows);
     virtual ~FileDialogModel() = default;
 
+    const core::ProgramState& program() const { return program_; }
     const std::string& caption() const { return caption_; }
     const std::string& annulla_text() const { return annulla_; }
     const std::string& label1() const { return label1_; }

@@ -1,5 +1,7 @@
 #include "ui/accessibility.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QWidget>
 
 #include "platform/qt/qt_text.h"
@@ -18,6 +20,20 @@ QString without_access_key(QString caption) {
     return caption;
 }
 
+// On Linux a combo box gives its chosen row as its accessible name; what the list is for is read
+// from the labels whose buddy it is. A hidden label next to it carries that name, created once.
+QLabel* reader_label_of(QComboBox* list) {
+    const QString name = list->objectName() + QStringLiteral("_label");
+    auto* label = list->parentWidget()->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
+    if (label == nullptr) {
+        label = new QLabel(list->parentWidget());
+        label->setObjectName(name);
+        label->setBuddy(list);
+        label->hide();
+    }
+    return label;
+}
+
 }  // namespace
 
 void set_accessible_texts(QWidget* widget, std::span<const i18n::AccessibleText> table,
@@ -33,6 +49,8 @@ void set_accessible_texts(QWidget* widget, std::span<const i18n::AccessibleText>
         name = shown.isEmpty() ? to_qstring(control) : without_access_key(shown);
     }
     widget->setAccessibleName(name);
+    if (auto* list = qobject_cast<QComboBox*>(widget))
+        reader_label_of(list)->setAccessibleName(name);
     widget->setAccessibleDescription(text != nullptr ? to_qstring(text->description[language])
                                                      : QString());
 }

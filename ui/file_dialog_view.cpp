@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/accessibility.h"
 #include "ui/designed_colours.h"
 #include "ui/file_dialog_lists.h"
 #include "ui/twips_rect.h"
@@ -31,6 +32,8 @@ FileDialogView::FileDialogView(notes::FileDialogModel& model, const Places& plac
     label1_->setObjectName(QStringLiteral("Label1"));
     place(label1_, places.label1);
     annulla_ = add_button("annulla", places.annulla);
+    for (QWidget* list : std::initializer_list<QWidget*>{drive1_, dir1_, file1_})
+        name_for_reader(list);
 
     connect(drive1_, &QComboBox::activated, this,
             [this](int row) { forward([this, row] { model_.change_drive1(row); }); });
@@ -56,6 +59,11 @@ QPushButton* FileDialogView::add_button(const char* name, const core::Rect& rect
     button->setAutoDefault(false);
     place(button, rect);
     return button;
+}
+
+void FileDialogView::name_for_reader(QWidget* widget) {
+    set_accessible_texts(widget, i18n::kFileDialogAccessibleTexts,
+                         widget->objectName().toStdString(), model_.program().lingua, QString());
 }
 
 void FileDialogView::place(QWidget* widget, const core::Rect& rect) {

@@ -33,6 +33,9 @@ class FileDialogView : public QDialog {
     // A button of the dialog at its design place, named after its control.
     QPushButton* add_button(const char* name, const core::Rect& rect);
     void place(QWidget* widget, const core::Rect& rect);
+    // What assistive technology reads for a control that shows no caption of its own, in the
+    // language the dialog was opened in.
+    void name_for_reader(QWidget* widget);
     void forward(const std::function<void()>& handler);
     virtual void refresh();
 

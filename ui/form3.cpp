@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/qt/qt_text.h"
+#include "ui/accessibility.h"
 #include "ui/designed_colours.h"
 #include "ui/paste_safe_text_edit.h"
 #include "ui/twips.h"
@@ -113,6 +114,9 @@ void Form3::follow_note_entry(QWidget* main_window) {
             shown_before_ = true;
         }
         move(twips_to_pixels(rect.left), twips_to_pixels(rect.top));
+        // The window takes the language when it appears, as the program's other windows do.
+        set_accessible_texts(note_, i18n::kForm3AccessibleTexts, "Note", model_.program().lingua,
+                             QString());
         // The converter window stays the active one: the window manager is told not to
         // activate this window when it appears.
         setAttribute(Qt::WA_ShowWithoutActivating);

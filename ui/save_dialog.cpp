@@ -21,6 +21,7 @@ Form8::Form8(notes::SaveDialogModel& model, QWidget* parent)
     text1_ = new QLineEdit(this);
     text1_->setObjectName(QStringLiteral("Text1"));
     place(text1_, Model::kText1Rect);
+    name_for_reader(text1_);
     salva_ = add_button("salva", Model::kSalvaRect);
     for (QPushButton* button : {salva_, findChild<QPushButton*>(QStringLiteral("annulla"))}) {
         QFont bold = button->font();
