@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "ui/lazy_icon_style.h"
 
 namespace {
 
@@ -128,6 +129,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(qt_handler);
     print_held_messages();
     QApplication::setApplicationName(QString::fromLatin1(kTitle));
+    QApplication::setStyle(new vantile::ui::LazyIconStyle);
 
     std::unique_ptr<vantile::app::Program> program;
     try {

@@ -17,6 +17,7 @@
 #include "ui/accessibility.h"
 #include "ui/control_widgets.h"
 #include "ui/designed_colours.h"
+#include "ui/narrow_menu_bar_style.h"
 #include "ui/twips.h"
 #include "ui/unit_combo_box.h"
 
@@ -83,8 +84,11 @@ Form28::Form28(ConverterModel& model, QWidget* parent) : QMainWindow(parent), mo
 
     build_controls();
     build_menus();
-    // Narrow entries, so that the whole menu bar fits the width of the small window.
-    menuBar()->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 2px 3px; }"));
+    // Narrow entries, so that the whole menu bar fits the width of the small window. A style
+    // rather than a style sheet, which would load the style sheet machinery at every start.
+    auto* menu_bar_style = new NarrowMenuBarStyle;
+    menu_bar_style->setParent(menuBar());
+    menuBar()->setStyle(menu_bar_style);
     move(twips_to_pixels(core::kForm28Rect.left), twips_to_pixels(core::kForm28Rect.top));
     refresh();
 }

@@ -19,6 +19,7 @@ constexpr Suite kSuites[] = {
     {"notes_windows", run_notes_windows_tests},
     {"paste_guard", run_paste_guard_tests},
     {"qt_ports", run_qt_ports_tests},
+    {"styles", run_styles_tests},
     {"text_fit", run_text_fit_tests},
     {"tool_windows", run_tool_windows_tests},
 };

@@ -9,5 +9,6 @@ int run_languages_tests(int argc, char** argv);
 int run_notes_windows_tests(int argc, char** argv);
 int run_paste_guard_tests(int argc, char** argv);
 int run_qt_ports_tests(int argc, char** argv);
+int run_styles_tests(int argc, char** argv);
 int run_text_fit_tests(int argc, char** argv);
 int run_tool_windows_tests(int argc, char** argv);
