@@ -5,9 +5,9 @@
 
 #include "core/converter_model.h"
 #include "core/program_state.h"
-#include "platform/qt/disk_note_files.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_launcher.h"
+#include "platform/qt/qt_note_files.h"
 #include "platform/qt/qt_sound.h"
 #include "platform/qt/qt_window_placement.h"
 #include "platform/settings_file.h"
@@ -37,7 +37,7 @@ class Program {
     platform::QtWindowPlacement placement_;
     core::ConverterModel model_;
     std::unique_ptr<ui::Form28> window_;  // destroyed before the model it shows
-    platform::DiskNoteFiles note_files_;
+    platform::QtNoteFiles note_files_;
     std::unique_ptr<ui::QtNotesWindows> notes_;  // the notes window beside the converter window
 };
 

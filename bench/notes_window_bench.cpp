@@ -24,7 +24,7 @@
 
 #include "core/program_state.h"
 #include "platform/memory_ports.h"
-#include "platform/qt/disk_note_files.h"
+#include "platform/qt/qt_note_files.h"
 #include "ui/form3.h"
 #include "ui/qt_notes_windows.h"
 
@@ -116,7 +116,7 @@ class NotesWindow {
     vantile::platform::MemoryClipboard clipboard;
     vantile::platform::RecordingSound sound;
     vantile::platform::RecordingWindowPlacement placement;
-    vantile::platform::DiskNoteFiles disk;
+    vantile::platform::QtNoteFiles disk;
     QWidget main_window;
     vantile::ui::QtNotesWindows notes{program, clipboard, sound, placement, disk, &main_window};
 };

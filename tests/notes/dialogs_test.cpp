@@ -15,7 +15,7 @@
 #include "notes/save_dialog_model.h"
 #include "notes/text_decoding.h"
 #include "platform/memory_ports.h"
-#include "platform/qt/disk_note_files.h"
+#include "platform/qt/qt_note_files.h"
 #include "tests/notes/recording_windows.h"
 #include "tests/notes/scripted_files.h"
 #include "tests/platform/temporary_directory.h"
@@ -124,7 +124,7 @@ TEST(DiskNames, SortAsTheLocaleSortsThem) {
     };
     for (const auto& [locale, sorted] : kCases) {
         SCOPED_TRACE(locale.name().toStdString());
-        vantile::platform::DiskNoteFiles disk(locale);
+        vantile::platform::QtNoteFiles disk(locale);
         Strings order = names;
         disk.sort_names(order);
         EXPECT_EQ(order, sorted);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "notes/note_files.h"
-#include "platform/qt/disk_note_files.h"
+#include "platform/qt/qt_note_files.h"
 
 namespace vantile::test_support {
 
@@ -81,7 +81,7 @@ class ScriptedFiles : public notes::NoteFiles {
         }
     }
 
-    platform::DiskNoteFiles disk_;
+    platform::QtNoteFiles disk_;
 };
 
 }  // namespace vantile::test_support

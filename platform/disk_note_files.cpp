@@ -1,11 +1,9 @@
-#include "platform/qt/disk_note_files.h"
+#include "platform/disk_note_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QStorageInfo>
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -15,7 +13,6 @@
 #include "platform/file_access.h"
 #include "platform/new_file.h"
 #include "platform/overwrite_in_place.h"
-#include "platform/qt/qt_text.h"
 
 namespace vantile::platform {
 
@@ -28,39 +25,6 @@ namespace fs = std::filesystem;
 }
 
 }  // namespace
-
-DiskNoteFiles::DiskNoteFiles(const QLocale& locale) : collator_(locale) {
-    collator_.setCaseSensitivity(Qt::CaseInsensitive);
-}
-
-void DiskNoteFiles::sort_names(std::vector<std::string>& names) {
-    struct Named {
-        QString shown;
-        std::string name;
-    };
-    // Each name converted once, not at every comparison.
-    std::vector<Named> named;
-    named.reserve(names.size());
-    for (std::string& name : names) named.push_back({to_qstring(name), std::move(name)});
-    std::sort(named.begin(), named.end(), [this](const Named& a, const Named& b) {
-        const int order = collator_.compare(a.shown, b.shown);
-        return order != 0 ? order < 0 : a.name < b.name;
-    });
-    for (std::size_t i = 0; i < names.size(); ++i) names[i] = std::move(named[i].name);
-}
-
-std::vector<notes::Volume> DiskNoteFiles::volumes() {
-    std::vector<notes::Volume> volumes{{"/", {}}};
-    for (const QStorageInfo& storage : QStorageInfo::mountedVolumes()) {
-        const std::string root = storage.rootPath().toStdString();
-        if (root == "/") {
-            volumes.front().name = storage.name().toStdString();
-        } else {
-            volumes.push_back({root, storage.name().toStdString()});
-        }
-    }
-    return volumes;
-}
 
 std::string DiskNoteFiles::current_directory() {
     std::error_code error;
