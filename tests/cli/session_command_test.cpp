@@ -9,7 +9,7 @@
 #include "cli/cli_error.h"
 #include "core/window_events.h"
 #include "tests/cli/run_command.h"
-#include "tests/platform/temporary_directory.h"
+#include "tests/test_files.h"
 
 namespace vantile::cli::testing {
 namespace {

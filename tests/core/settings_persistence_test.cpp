@@ -2,7 +2,7 @@
 
 #include "platform/settings_file.h"
 #include "tests/core/converter_fixture.h"
-#include "tests/platform/temporary_directory.h"
+#include "tests/test_files.h"
 
 namespace vantile::core::testing {
 namespace {

@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -21,7 +19,7 @@
 
 #include "tests/notes/scripted_files.h"
 #include "tests/platform/file_size_limit.h"
-#include "tests/platform/temporary_directory.h"
+#include "tests/test_files.h"
 
 namespace {
 
@@ -29,17 +27,11 @@ namespace fs = std::filesystem;
 using vantile::notes::careful_save;
 using vantile::notes::ExistingFile;
 using vantile::notes::FileError;
+using vantile::test_support::contents_of;
+using vantile::test_support::names_in;
 using vantile::test_support::ScriptedFiles;
+using vantile::test_support::write_file;
 using Strings = std::vector<std::string>;
-
-std::string contents_of(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void write_file(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 struct stat status_of(const fs::path& path) {
     struct stat status {};
@@ -49,15 +41,6 @@ struct stat status_of(const fs::path& path) {
 
 unsigned mode_of(const fs::path& path) {
     return status_of(path).st_mode & 07777;
-}
-
-Strings names_in(const fs::path& directory) {
-    Strings names;
-    for (const auto& entry : fs::directory_iterator(directory)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 const Strings kRenamed{"resolve", "inspect", "write_temporary", "replace"};

@@ -4,7 +4,6 @@
 #include <QLocale>
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -18,7 +17,7 @@
 #include "platform/qt/qt_note_files.h"
 #include "tests/notes/recording_windows.h"
 #include "tests/notes/scripted_files.h"
-#include "tests/platform/temporary_directory.h"
+#include "tests/test_files.h"
 
 namespace {
 
@@ -26,16 +25,9 @@ namespace fs = std::filesystem;
 using vantile::notes::ErrorWindowModel;
 using vantile::notes::OpenDialogModel;
 using vantile::notes::SaveDialogModel;
+using vantile::test_support::contents_of;
+using vantile::test_support::write_file;
 using Strings = std::vector<std::string>;
-
-std::string contents_of(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void write_file(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // A program whose current directory is a fresh directory "docs" holding two text files and a
 // subdirectory, with the notes window loaded.

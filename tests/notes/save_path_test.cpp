@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "notes/fileesiste.h"
 #include "tests/notes/scripted_files.h"
-#include "tests/platform/temporary_directory.h"
+#include "tests/test_files.h"
 
 namespace {
 
@@ -62,7 +60,7 @@ TEST(MatchesPattern, StarAndQuestionMark) {
 TEST(Fileesiste, FindsEntriesOfAnyKindAndWildcardMatches) {
     vantile::test_support::TemporaryDirectory directory;
     const std::string base = directory.path().string();
-    std::ofstream(base + "/notes.txt") << "x";
+    vantile::test_support::write_file(base + "/notes.txt", "x");
     std::filesystem::create_directory(base + "/folder.txt");
     std::filesystem::create_symlink(base + "/gone", base + "/dangling.txt");
     vantile::test_support::ScriptedFiles files;

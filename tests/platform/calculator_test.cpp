@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "tests/platform/temporary_directory.h"
+#include "tests/test_files.h"
 
 namespace vantile::platform {
 namespace {
@@ -74,7 +73,7 @@ TEST_P(CalculatorTest, TriesTheAttemptsInOrderThenTheDesktop) {
         fs::create_directories(inside(tree.path(), directory));
     for (const std::string& file : c.files) {
         fs::create_directories(inside(tree.path(), file).parent_path());
-        std::ofstream(inside(tree.path(), file)) << "program";
+        test_support::write_file(inside(tree.path(), file), "program");
     }
     TreeStarter starter(tree.path());
     EXPECT_EQ(start_calculator(starter), c.started);

@@ -9,28 +9,19 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "tests/platform/temporary_directory.h"
+#include "tests/test_files.h"
 
 namespace vantile::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::contents_of;
+using test_support::write_file;
 using Outcome = DefaultSoundResult::Outcome;
-
-std::string read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void write(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 // Every name in `directory`, hidden ones included.
 std::set<std::string> names_in(const fs::path& directory) {
@@ -53,7 +44,7 @@ class DefaultSoundsTest : public ::testing::Test {
     void SetUp() override {
         fs::create_directories(source);
         fs::create_directories(settings);
-        for (const std::string_view name : kSoundFiles) write(source / name, shipped(name));
+        for (const std::string_view name : kSoundFiles) write_file(source / name, shipped(name));
     }
 
     static std::string shipped(std::string_view name) {
@@ -84,7 +75,7 @@ TEST_F(DefaultSoundsTest, FirstStartCopiesAllThreeAndLeavesNothingElse) {
         EXPECT_EQ(results[i].outcome, Outcome::copied);
         EXPECT_FALSE(results[i].error) << results[i].error.message();
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(settings / kSoundFiles[i])));
-        EXPECT_EQ(read(settings / kSoundFiles[i]), shipped(kSoundFiles[i]));
+        EXPECT_EQ(contents_of(settings / kSoundFiles[i]), shipped(kSoundFiles[i]));
     }
     EXPECT_EQ(names_in(settings), kAllThree);  // no temporary file left
 }
@@ -102,29 +93,29 @@ TEST_F(DefaultSoundsTest, CopiesGetTheUsualPermissionsOfANewFile) {
 }
 
 TEST_F(DefaultSoundsTest, TheUsersOwnSoundIsNeverReplaced) {
-    write(settings / "yes.wav", "my own yes");
+    write_file(settings / "yes.wav", "my own yes");
     const auto results = install();
     EXPECT_EQ(outcomes(results),
               (std::vector<Outcome>{Outcome::copied, Outcome::present, Outcome::copied}));
     EXPECT_FALSE(results[1].error);
-    EXPECT_EQ(read(settings / "yes.wav"), "my own yes");
-    EXPECT_EQ(read(settings / "tasto.wav"), shipped("tasto.wav"));
+    EXPECT_EQ(contents_of(settings / "yes.wav"), "my own yes");
+    EXPECT_EQ(contents_of(settings / "tasto.wav"), shipped("tasto.wav"));
     EXPECT_EQ(names_in(settings), kAllThree);
 }
 
 TEST_F(DefaultSoundsTest, AnEmptyFileOfTheUserIsKeptToo) {
-    write(settings / "tasto.wav", "");
+    write_file(settings / "tasto.wav", "");
     EXPECT_EQ(install()[0].outcome, Outcome::present);
     EXPECT_EQ(fs::file_size(settings / "tasto.wav"), 0u);
 }
 
 TEST_F(DefaultSoundsTest, ASecondStartChangesNothing) {
     install();
-    write(settings / "ahi.wav", "changed by the user");
+    write_file(settings / "ahi.wav", "changed by the user");
     const auto before = fs::last_write_time(settings / "tasto.wav");
     const auto results = install();
     EXPECT_EQ(outcomes(results), std::vector<Outcome>(3, Outcome::present));
-    EXPECT_EQ(read(settings / "ahi.wav"), "changed by the user");
+    EXPECT_EQ(contents_of(settings / "ahi.wav"), "changed by the user");
     EXPECT_EQ(fs::last_write_time(settings / "tasto.wav"), before);
     EXPECT_EQ(names_in(settings), kAllThree);
 }
@@ -132,14 +123,14 @@ TEST_F(DefaultSoundsTest, ASecondStartChangesNothing) {
 TEST_F(DefaultSoundsTest, AnythingOfThatNameIsLeftAlone) {
     fs::create_directory(settings / "tasto.wav");
     fs::create_symlink(root.path() / "nowhere.wav", settings / "yes.wav");  // dangling
-    write(root.path() / "elsewhere.wav", "linked sound");
+    write_file(root.path() / "elsewhere.wav", "linked sound");
     fs::create_symlink(root.path() / "elsewhere.wav", settings / "ahi.wav");
 
     EXPECT_EQ(outcomes(install()), std::vector<Outcome>(3, Outcome::present));
     EXPECT_TRUE(fs::is_directory(settings / "tasto.wav"));
     EXPECT_TRUE(fs::is_symlink(settings / "yes.wav"));
     EXPECT_FALSE(fs::exists(root.path() / "nowhere.wav"));
-    EXPECT_EQ(read(root.path() / "elsewhere.wav"), "linked sound");
+    EXPECT_EQ(contents_of(root.path() / "elsewhere.wav"), "linked sound");
 }
 
 TEST_F(DefaultSoundsTest, AMissingSourceFailsThatFileOnly) {
@@ -166,7 +157,7 @@ TEST_F(DefaultSoundsTest, ASymbolicLinkAsSourceGivesItsContentsAsAFile) {
     fs::create_symlink(root.path() / "real.wav", source / "tasto.wav");
     EXPECT_EQ(install()[0].outcome, Outcome::copied);
     EXPECT_FALSE(fs::is_symlink(settings / "tasto.wav"));
-    EXPECT_EQ(read(settings / "tasto.wav"), shipped("tasto.wav"));
+    EXPECT_EQ(contents_of(settings / "tasto.wav"), shipped("tasto.wav"));
 }
 
 TEST_F(DefaultSoundsTest, NoDataFolderFailsEveryFileWithoutTouchingAnything) {
@@ -199,12 +190,12 @@ TEST_F(DefaultSoundsTest, AMissingSettingsDirectoryFailsWithoutCreatingIt) {
 
 TEST_F(DefaultSoundsTest, AFileInPlaceOfTheSettingsDirectoryFails) {
     fs::remove(settings);
-    write(settings, "not a directory");
+    write_file(settings, "not a directory");
     for (const auto& result : install()) {
         EXPECT_EQ(result.outcome, Outcome::failed) << result.file_name;
         EXPECT_EQ(result.error, std::errc::not_a_directory) << result.file_name;
     }
-    EXPECT_EQ(read(settings), "not a directory");
+    EXPECT_EQ(contents_of(settings), "not a directory");
 }
 
 TEST_F(DefaultSoundsTest, AnUnwritableSettingsDirectoryFailsAndLeavesNoTemporaryFile) {
@@ -258,8 +249,8 @@ TEST(ShippedSounds, AreSmallPcmWavesAndCopyWhole) {
     } expected[] = {{"tasto.wav", 0.02, 0.05}, {"yes.wav", 0.1, 0.2}, {"ahi.wav", 0.2, 0.4}};
     for (const auto& sound : expected) {
         SCOPED_TRACE(sound.name);
-        const std::string bytes = read(shipped / sound.name);
-        EXPECT_EQ(read(settings.path() / sound.name), bytes);
+        const std::string bytes = contents_of(shipped / sound.name);
+        EXPECT_EQ(contents_of(settings.path() / sound.name), bytes);
         ASSERT_GE(bytes.size(), 44u);
         EXPECT_LE(bytes.size(), 32u * 1024);
         // A canonical 44-byte header: RIFF, "fmt " of PCM, mono, 22050 Hz, 16 bits, then "data".

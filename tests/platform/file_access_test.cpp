@@ -4,10 +4,9 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
-#include "tests/platform/temporary_directory.h"
+#include "tests/test_files.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ using vantile::platform::file_access;
 
 class FileAccessTest : public ::testing::Test {
   protected:
-    void SetUp() override { std::ofstream(file) << "x"; }
+    void SetUp() override { vantile::test_support::write_file(file, "x"); }
 
     vantile::test_support::TemporaryDirectory directory;
     fs::path file = directory.path() / "notes.txt";

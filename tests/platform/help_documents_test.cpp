@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <string>
+
+#include "tests/test_files.h"
 
 // The help documents that F1 and the help menu entry open, checked where they lie in the source
 // tree: each names every key that the converter window's key handlers act on.
 namespace {
 
 std::string read_document(const char* name) {
-    std::ifstream file(std::string(VANTILE_SOURCE_DATA_DIR) + "/" + name);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return vantile::test_support::contents_of(std::filesystem::path(VANTILE_SOURCE_DATA_DIR) /
+                                              name);
 }
 
 struct Shortcut {

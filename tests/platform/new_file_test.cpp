@@ -4,14 +4,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "tests/platform/file_size_limit.h"
-#include "tests/platform/temporary_directory.h"
+#include "tests/test_files.h"
 
 namespace vantile::platform {
 void PrintTo(NewFile::Naming naming, std::ostream* os) {
@@ -24,20 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 using vantile::platform::NewFile;
 using Naming = NewFile::Naming;
-
-std::string contents_of(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> names_in(const fs::path& directory) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(directory)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using vantile::test_support::contents_of;
+using vantile::test_support::names_in;
 
 class NewFileTest : public ::testing::TestWithParam<Naming> {
   protected:
@@ -56,7 +42,7 @@ TEST_P(NewFileTest, IsPublishedWholeUnderItsName) {
 }
 
 TEST_P(NewFileTest, NeverReplacesWhatHasTheNameAndLeavesNothingBehind) {
-    std::ofstream(target) << "the user's own";
+    vantile::test_support::write_file(target, "the user's own");
     {
         NewFile file(target.string(), GetParam());
         file.write_durably("shipped");

@@ -4,22 +4,16 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 
-#include "tests/platform/temporary_directory.h"
+#include "tests/test_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using vantile::platform::overwrite_in_place;
-
-std::string contents_of(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+using vantile::test_support::contents_of;
 
 struct stat status_of(const fs::path& path) {
     struct stat status {};
@@ -30,7 +24,7 @@ struct stat status_of(const fs::path& path) {
 class OverwriteInPlace : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::ofstream(file, std::ios::binary) << "0123456789";
+        vantile::test_support::write_file(file, "0123456789");
         fs::permissions(file, fs::perms(0604));
         fs::create_hard_link(file, second_name);
     }

@@ -6,11 +6,10 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
-#include "tests/platform/temporary_directory.h"
+#include "tests/test_files.h"
 
 namespace vantile::platform {
 namespace {
@@ -83,7 +82,7 @@ TEST_F(DirWindowsTest, CreatesTheDirectoryUnderXdgConfigHomeWithItsParents) {
     EXPECT_EQ(settings_directory(), (config / "vantile").string());
     EXPECT_TRUE(fs::is_directory(config / "vantile"));
     // An existing directory is used as it is.
-    std::ofstream(config / "vantile" / "kept.txt") << "x";
+    test_support::write_file(config / "vantile" / "kept.txt", "x");
     EXPECT_EQ(settings_directory(), (config / "vantile").string());
     EXPECT_TRUE(fs::exists(config / "vantile" / "kept.txt"));
 }
@@ -97,7 +96,7 @@ TEST_F(DirWindowsTest, CreatesTheDirectoryUnderHomeWithoutXdgConfigHome) {
 
 TEST_F(DirWindowsTest, AFileInTheWayIsReported) {
     setenv("XDG_CONFIG_HOME", directory.path().c_str(), 1);
-    std::ofstream(directory.path() / "vantile") << "not a directory";
+    test_support::write_file(directory.path() / "vantile", "not a directory");
     EXPECT_THROW(settings_directory(), fs::filesystem_error);
 }
 

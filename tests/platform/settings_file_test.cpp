@@ -14,7 +14,7 @@
 #include <system_error>
 #include <vector>
 
-#include "tests/platform/temporary_directory.h"
+#include "tests/test_files.h"
 
 namespace vantile::platform {
 namespace {

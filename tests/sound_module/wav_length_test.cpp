@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
 
-#include "tests/platform/temporary_directory.h"
+#include "tests/test_files.h"
 
 namespace vantile::platform {
 namespace {
@@ -48,7 +47,7 @@ class WavLengthTest : public ::testing::TestWithParam<WavCase> {};
 TEST_P(WavLengthTest, IsTheDataOverTheBytesPerSecond) {
     test_support::TemporaryDirectory directory;
     const std::string path = (directory.path() / "sound.wav").string();
-    std::ofstream(path, std::ios::binary) << GetParam().bytes;
+    test_support::write_file(path, GetParam().bytes);
     const auto length = wav_length(path);
     ASSERT_EQ(length.has_value(), GetParam().milliseconds.has_value());
     if (length) {

@@ -9,16 +9,14 @@
 #include <QTimer>
 #include <QtTest>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 
 #include "core/converter_model.h"
 #include "platform/memory_ports.h"
 #include "tests/notes/scripted_files.h"
-#include "tests/platform/temporary_directory.h"
+#include "tests/test_files.h"
 #include "tests/ui/test_suites.h"
 #include "ui/converter_window.h"
 #include "ui/form3.h"
@@ -27,11 +25,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contents_of(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+using vantile::test_support::contents_of;
 
 // Records each sound with whether the file error window was on the screen when it started.
 class WatchingSound : public vantile::platform::Sound {
@@ -60,7 +54,8 @@ class Program {
     Program() {
         program.lingua = "it";
         files.current = directory.path().string();
-        std::ofstream(directory.path() / "fields.txt") << "word, \"quoted, text\"\n";
+        vantile::test_support::write_file(directory.path() / "fields.txt",
+                                          "word, \"quoted, text\"\n");
         model.load();
         form28 = std::make_unique<vantile::ui::Form28>(model);
         notes = std::make_unique<vantile::ui::QtNotesWindows>(program, clipboard, sound, placement,

@@ -4,12 +4,11 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
 #include "platform/windows/system_names.h"
-#include "tests/platform/temporary_directory.h"
+#include "tests/test_files.h"
 
 namespace vantile::platform {
 namespace {
@@ -77,14 +76,14 @@ TEST_F(DirWindowsTest, CreatesVantileUnderAppdataWithItsParents) {
     EXPECT_EQ(created, std::string(expected.begin(), expected.end()));
     EXPECT_TRUE(fs::is_directory(appdata / "Vantile"));
     // An existing directory is used as it is.
-    std::ofstream(appdata / "Vantile" / "kept.txt") << "x";
+    test_support::write_file(appdata / "Vantile" / "kept.txt", "x");
     EXPECT_EQ(settings_directory(), created);
     EXPECT_TRUE(fs::exists(appdata / "Vantile" / "kept.txt"));
 }
 
 TEST_F(DirWindowsTest, AFileInTheWayIsReported) {
     set_appdata(directory.path());
-    std::ofstream(directory.path() / "Vantile") << "not a directory";
+    test_support::write_file(directory.path() / "Vantile", "not a directory");
     EXPECT_THROW(settings_directory(), fs::filesystem_error);
 }
 
