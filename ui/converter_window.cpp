@@ -123,9 +123,10 @@ void Form28::connect_control(const core::ControlDesign& design, QWidget* widget)
 void Form28::connect_unit_list(UnitComboBox* list, bool source) {
     (source ? mis1_ : mis2_) = list;
     list->installEventFilter(this);
-    // A dropped-down list takes the keys in its popup; they are handled as on the closed list.
-    list->view()->installEventFilter(this);
-    list->set_drop_down_handler([this, source] {
+    list->set_drop_down_handler([this, list, source] {
+        // A dropped-down list takes the keys in its popup; they are handled as on the closed
+        // list. The popup is made when first opened, so its keys are watched from then on.
+        list->view()->installEventFilter(this);
         // Filling the list leaves the focus on the list being opened.
         forward(source ? core::window_event("dropdown_mis1") : core::window_event("dropdown_mis2"),
                 0, false);

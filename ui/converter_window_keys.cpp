@@ -38,7 +38,7 @@ bool Form28::eventFilter(QObject* watched, QEvent* event) {
         if (watched == mis2_) return key_on_unit_list(key, false);
         // The popup of a dropped-down list keeps the keys that choose a row (the arrows, Enter,
         // Escape); a typed character is handled as on the closed list.
-        if (types_character(key)) {
+        if (types_character(key) && qobject_cast<QAbstractItemView*>(watched) != nullptr) {
             if (watched == mis1_->view()) return key_on_unit_list(key, true);
             if (watched == mis2_->view()) return key_on_unit_list(key, false);
         }

@@ -174,6 +174,22 @@ class Form28Test : public QObject {
         window.mis2()->hidePopup();
     }
 
+    // The lists' popups are made when a list is first opened, not with the window, so that a
+    // start builds no item view; keys on a closed list or a category button make none either.
+    void unit_list_popups_are_made_when_first_opened() {
+        Window window;
+        QVERIFY(window.active);
+        window.mis1()->setFocus();
+        type(QStringLiteral("x"));
+        window.widget("Option3(9)")->setFocus();
+        type(QStringLiteral("x"));
+        QVERIFY(window.form->findChildren<QAbstractItemView*>().isEmpty());
+        window.mis2()->showPopup();
+        const auto views = window.form->findChildren<QAbstractItemView*>();
+        QCOMPARE(views, QList<QAbstractItemView*>{window.mis2()->view()});
+        window.mis2()->hidePopup();
+    }
+
     void chosen_units_reach_the_model_and_calcola_converts() {
         Window window;
         QVERIFY(choose_units(window, "Metro", "Centimetro"));
