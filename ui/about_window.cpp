@@ -6,6 +6,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/twips_rect.h"
+#include "ui/window_role.h"
 
 namespace vantile::ui {
 
@@ -46,6 +47,7 @@ QWidget* create_control(const core::WindowControl& control, QWidget* parent) {
 
 Form15::Form15(AboutModel& model, const core::ProgramState& program, QWidget* parent)
     : QWidget(parent), model_(model), program_(program) {
+    announce_as_window(this);
     setObjectName(QStringLiteral("Form15"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

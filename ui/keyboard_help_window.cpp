@@ -9,6 +9,7 @@
 #include "ui/accessibility.h"
 #include "ui/paste_safe_text_edit.h"
 #include "ui/twips_rect.h"
+#include "ui/window_role.h"
 
 namespace vantile::ui {
 
@@ -68,6 +69,7 @@ void fit_key_list(QPlainTextEdit* text, QSize box) {
 
 Form32::Form32(KeyboardHelpModel& model, const core::ProgramState& program, QWidget* parent)
     : QWidget(parent), model_(model), program_(program) {
+    announce_as_window(this);
     setObjectName(QStringLiteral("Form32"));
     // A fixed single border with a close box and without minimise and maximise buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -2,13 +2,13 @@
 
 For each language the program starts with that language in its settings file; every window is
 opened by pressing its menu entry or button through the accessibility bus, as a screen-reader
-user would, and its accessible tree is walked. Each push button, option button, list, text box
-and menu entry must have a role and a non-empty name (a list is named by the labels it is
-labelled by, since it gives its chosen row as its own name), and the names must be in the
-language: the Italian names are known ones in Italian, and in English and German a control keeps
-its Italian name only where the design keeps the text in every language. Then the language is
-switched through the menu, and the converter window must name its controls as it does when it
-starts in that language.
+user would, and its accessible tree is walked. Each window must have a window's role and a
+caption; each push button, option button, list, text box and menu entry must have a role and a
+non-empty name (a list is named by the labels it is labelled by, since it gives its chosen row
+as its own name), and the names must be in the language: known names are there in each
+language, and in English and German a control keeps its Italian name only where the design
+keeps the text in every language. Then the language is switched through the menu, and the
+converter window must name its controls as it does when it starts in that language.
 
 Usage: accessible_tree.py PATH/TO/vantile WORK-DIRECTORY (run inside a D-Bus session, with
 DISPLAY set and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1). Exit status 0 when all is well, 1 on a
@@ -35,6 +35,8 @@ LANGUAGE_RECORD = 14
 NAMED_ROLES = {"push button", "radio button", "check box", "combo box", "list", "text", "menu item"}
 # Parts of a control, named by what they show or by their control.
 PART_ROLES = {"scroll bar", "list item"}
+# What a screen reader announces as a window, with its caption.
+WINDOW_ROLES = {"frame", "dialog"}
 
 # The language entries of the converter window's menu (the same in every language) and the
 # language each run switches to.
@@ -183,6 +185,8 @@ def walk(window):
                 visit(child, f"{path}/{index}", role)
 
     visit(window, "", None)
+    if window.getRoleName() not in WINDOW_ROLES:
+        problems.append(f"the window has the role '{window.getRoleName()}', not a window's")
     if not window.name.strip():
         problems.append("the window has no caption")
     return controls, problems
