@@ -11,14 +11,24 @@ cd "$(dirname "$0")/.."
 runs=${1:-10}
 [[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "usage: scripts/measure_startup.sh [RUNS]" >&2; exit 2; }
 
+# Runs a set-up command quietly; when it fails, shows its output and ends the script.
+quietly() {
+    local output
+    if ! output=$("$@" 2>&1); then
+        printf '%s\n' "$output" >&2
+        echo "measure_startup.sh: failed: $*" >&2
+        exit 1
+    fi
+}
+
 # Both built the same way, in directories of their own.
 program_build=build/startup/vantile
 reference=build/startup/reference
-cmake -S . -B "$program_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVANTILE_BUILD_TESTS=OFF >/dev/null
-cmake --build "$program_build" --target vantile >/dev/null
-cmake -S bench/startup -B "$reference" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$reference" >/dev/null
+quietly cmake -S . -B "$program_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVANTILE_BUILD_TESTS=OFF
+quietly cmake --build "$program_build" --target vantile
+quietly cmake -S bench/startup -B "$reference" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+quietly cmake --build "$reference"
 vantile=$program_build/app/vantile
 
 work=$(mktemp -d)
@@ -32,8 +42,11 @@ trap cleanup EXIT
 # A display of its own, its number chosen by the server.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
-for ((wait = 0; wait < 100; ++wait)); do [[ -s $work/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(<"$work/display")
+# A busy machine may take a while to start it.
+for ((wait = 0; wait < 300; ++wait)); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || { echo "measure_startup.sh: Xvfb did not start" >&2; exit 1; }
+display=$(<"$work/display")
+export DISPLAY=:$display
 
 # A settings directory of its own, set up by one run before the measured ones; the user's own
 # settings are left alone.
@@ -48,7 +61,8 @@ for ((run = 0; run < runs; ++run)); do
     if ((run % 2 == 0)); then order=(vantile hello); else order=(hello vantile); fi
     for program in "${order[@]}"; do
         if [[ $program == vantile ]]; then binary=$vantile; else binary=$reference/hello_world; fi
-        "$reference/time_to_map" "$binary" >>"$work/$program"
+        "$reference/time_to_map" "$binary" >>"$work/$program" ||
+            { echo "measure_startup.sh: $program was not running when measured" >&2; exit 1; }
     done
 done
 
