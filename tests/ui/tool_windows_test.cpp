@@ -1,5 +1,7 @@
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,6 +13,7 @@
 #include "platform/memory_ports.h"
 #include "platform/qt/qt_window_placement.h"
 #include "tests/ui/test_suites.h"
+#include "tests/ui/unit_list_choice.h"
 #include "ui/about_window.h"
 #include "ui/converter_window.h"
 #include "ui/keyboard_help_window.h"
@@ -50,6 +53,15 @@ class Window : public vantile::core::MemoryConverter {
 template <class W>
 W* child(QWidget* window, const char* name) {
     return window->findChild<W*>(QString::fromLatin1(name));
+}
+
+// The names of the labels that label `widget` for assistive technology.
+QStringList label_names(QWidget* widget) {
+    QStringList names;
+    const auto labels =
+        QAccessible::queryAccessibleInterface(widget)->relations(QAccessible::Label);
+    for (const auto& [label, relation] : labels) names.append(label->text(QAccessible::Name));
+    return names;
 }
 
 // The controls of a window that have no name for assistive technology. Windows inside it (the
@@ -180,6 +192,20 @@ class ToolWindowsTest : public QObject {
                  QStringLiteral("Shrink or restore"));
         QCOMPARE(child<QWidget>(window.about(), "ok")->accessibleDescription(),
                  QStringLiteral("Closes this window"));
+    }
+
+    // On Linux a list gives its chosen row as its accessible name; what it is for stays on the
+    // labels it is labelled by, in the current language.
+    void a_unit_list_with_a_chosen_row_still_says_what_it_is_for() {
+        Window window;
+        auto* mis1 = child<QComboBox>(window.form.get(), "Mis1");
+        QVERIFY(vantile::ui::testing::choose(mis1, QStringLiteral("Metro")));
+        QCOMPARE(label_names(mis1),
+                 (QStringList{QStringLiteral("Unità di partenza"), QStringLiteral("Da")}));
+        window.trigger("lin_en");
+        QCOMPARE(mis1->currentText(), QStringLiteral("Meter"));
+        QCOMPARE(label_names(mis1),
+                 (QStringList{QStringLiteral("Source unit"), QStringLiteral("From")}));
     }
 };
 
