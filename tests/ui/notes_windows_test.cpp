@@ -116,6 +116,28 @@ class NotesWindowsTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // The notes window is made when first needed, so that a start builds no text editor; the
+    // converter window closes as well before it exists.
+    void notes_window_is_made_when_first_needed() {
+        const auto notes_windows = [] {
+            QList<QWidget*> found;
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->objectName() == QLatin1String("Form3")) found.append(window);
+            }
+            return found;
+        };
+        {
+            Program p;
+            QVERIFY(notes_windows().isEmpty());
+            p.note_entry()->trigger();
+            QCOMPARE(notes_windows(), QList<QWidget*>{p.form3()});
+            QVERIFY(p.form3()->isVisible());
+        }
+        Program p;
+        QVERIFY(p.form28->close());
+        QVERIFY(notes_windows().isEmpty());
+    }
+
     void note_entry_shows_the_window_beside_and_keeps_its_text() {
         Program p;
         p.note_entry()->trigger();
