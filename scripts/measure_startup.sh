@@ -39,8 +39,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of its own, its number chosen by the server.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+# A display of its own, its number chosen by the server. -noreset: without it the server resets
+# each time the last client leaves, between two runs, and may refuse the next run's connection.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 # A busy machine may take a while to start it.
 for ((wait = 0; wait < 300; ++wait)); do [[ -s $work/display ]] && break; sleep 0.1; done

@@ -18,16 +18,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# -noreset: without it the server resets when its last client leaves, and a client connecting
+# just then (the window manager, after the readiness probe) is refused.
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
-for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+# The program starts only once the window manager runs, so that it manages the program's windows.
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+for _ in $(seq 50); do wm_running && break; sleep 0.1; done
+wm_running || { echo "FAIL: openbox did not start: $(cat "$work/openbox.log")"; exit 1; }
 
 start_program() {
     XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb "$program" >>"$work/app.log" 2>&1 &
