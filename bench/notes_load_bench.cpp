@@ -37,6 +37,7 @@ class NoWindows : public vantile::notes::NotesWindows {
         return vantile::notes::DiscardAnswer::back;
     }
     void set_busy_cursor(bool) override {}
+    void open_dialog_done() override {}
 };
 
 void BM_DataFieldReader(benchmark::State& state) {

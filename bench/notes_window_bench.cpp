@@ -1,6 +1,7 @@
 // The notes window under load, through the real widgets on the offscreen platform: a 50 MB file
 // of short lines loaded through the open dialog, from the click on `carica` until the busy cursor
-// ends, beside the time `cat` takes to read the same file; and after a 2 MB line without a line
+// ends (and until the dialog is hidden), beside the time `cat` takes to read the same file; and
+// after a 2 MB line without a line
 // break or a comma has been loaded, the time one typed key takes and the share of a core the idle
 // program uses.
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTimer>
 #include <QtTest>
 #include <chrono>
@@ -77,6 +79,18 @@ Files& files() {
     return files;
 }
 
+// Notes the moment the watched widget is hidden.
+class HideClock : public QObject {
+  public:
+    Clock::time_point hidden;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide) hidden = Clock::now();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // The notes window with its dialogs on in-memory ports and the disk, shown.
 class NotesWindow {
   public:
@@ -91,7 +105,7 @@ class NotesWindow {
     // Loads a file of the folder through the open dialog; returns the seconds from the click on
     // carica until the busy cursor has gone, which happens once the text is in place.
     double load(const QString& name) {
-        Clock::time_point clicked;
+        HideClock dialog_clock;
         std::function<void()> operate;
         operate = [&] {
             QWidget* dialog = QApplication::activeModalWidget();
@@ -103,14 +117,22 @@ class NotesWindow {
             const auto items = list->findItems(name, Qt::MatchExactly);
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                               list->visualItemRect(items.front()).center());
+            dialog->installEventFilter(&dialog_clock);
             clicked = Clock::now();
             dialog->findChild<QPushButton*>("carica")->click();
         };
         QTimer::singleShot(0, operate);
         notes.form3()->findChild<QAction*>("apri")->trigger();
         while (QApplication::overrideCursor() != nullptr) QApplication::processEvents();
+        dialog_seconds = std::chrono::duration<double>(dialog_clock.hidden - clicked).count();
         return seconds_since(clicked);
     }
+
+    // The lines of the text in the window.
+    double lines() { return static_cast<double>(note()->toPlainText().count(QChar(u'\n'))); }
+
+    double dialog_seconds = 0;
+    Clock::time_point clicked;
 
     vantile::core::ProgramState program;
     vantile::platform::MemoryClipboard clipboard;
@@ -126,7 +148,8 @@ void BM_LoadShortLinesIntoTheNotesWindow(benchmark::State& state) {
     for (auto _ : state) {
         NotesWindow window;
         state.SetIterationTime(window.load(QStringLiteral("short_lines.txt")));
-        state.counters["lines"] = window.note()->blockCount();
+        state.counters["dialog_gone_ms"] = window.dialog_seconds * 1e3;
+        state.counters["lines"] = window.lines();
     }
 }
 
@@ -140,10 +163,20 @@ void BM_CatTheSameFile(benchmark::State& state) {
     }
 }
 
+// The notes window active with the caret blinking in the text area: where loading left it (after
+// the long line) or, with argument 1, inside the long line, as after a click into it.
+void focus_after_long_line(NotesWindow& window, bool caret_in_line) {
+    window.load(QStringLiteral("long_line.txt"));
+    window.notes.form3()->activateWindow();
+    window.note()->setFocus();
+    if (caret_in_line) window.note()->moveCursor(QTextCursor::Start);
+    QApplication::processEvents();
+}
+
 void BM_KeyAfterALongLine(benchmark::State& state) {
     files();
     NotesWindow window;
-    window.load(QStringLiteral("long_line.txt"));
+    focus_after_long_line(window, state.range(0) != 0);
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         QTest::keyClick(window.note(), Qt::Key_X);
@@ -155,7 +188,7 @@ void BM_KeyAfterALongLine(benchmark::State& state) {
 void BM_IdleAfterALongLine(benchmark::State& state) {
     files();
     NotesWindow window;
-    window.load(QStringLiteral("long_line.txt"));
+    focus_after_long_line(window, state.range(0) != 0);
     for (auto _ : state) {
         const double before = processor_seconds();
         const Clock::time_point start = Clock::now();
@@ -174,8 +207,18 @@ BENCHMARK(BM_LoadShortLinesIntoTheNotesWindow)
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CatTheSameFile)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KeyAfterALongLine)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_IdleAfterALongLine)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeyAfterALongLine)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleAfterALongLine)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

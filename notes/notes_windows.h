@@ -35,6 +35,9 @@ class NotesWindows {
     virtual DiscardAnswer ask_before_discarding(const DiscardQuestion& question) = 0;
     // Shows the busy (hourglass) mouse cursor, or the default one again.
     virtual void set_busy_cursor(bool busy) = 0;
+    // The open dialog has read its file: the dialog leaves the screen now, and what it covered is
+    // drawn again, before the notes take in the text (which may take a while for a large file).
+    virtual void open_dialog_done() = 0;
 };
 
 }  // namespace vantile::notes

@@ -1,6 +1,8 @@
 #include "notes/open_dialog_model.h"
 
 #include <exception>
+#include <string>
+#include <utility>
 
 #include "i18n/notes_texts.h"
 #include "notes/data_fields.h"
@@ -32,16 +34,19 @@ void OpenDialogModel::click_file1(int row) {
 void OpenDialogModel::click_carica() {
     key_sound();
     windows_.set_busy_cursor(true);
+    std::string bytes;
     try {
-        // The whole file is read and split first and the notes grow once, so loading takes time
-        // in proportion to the file's size. The busy cursor stays until the notes window shows
-        // the text.
-        notes_.append_loaded(data_field_lines(decode_text(files_.read(label1_))));
+        bytes = files_.read(label1_);
     } catch (const std::exception&) {
         report_file_error();
         return;
     }
+    // Only reading can fail: the dialog goes, and the whole file is then split and the notes grow
+    // once, so loading takes time in proportion to the file's size. The busy cursor stays until
+    // the notes window shows the text.
     unloaded_ = true;
+    windows_.open_dialog_done();
+    notes_.append_loaded(data_field_lines(decode_text(std::move(bytes))));
 }
 
 }  // namespace vantile::notes

@@ -28,31 +28,41 @@ constexpr int kTwipsPerPixel = 15;
 // line end, with the window repainted in between.
 constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
 
-// In so large an addition, this many lines share one paragraph of the document, the line ends
-// inside it kept as line separators. Each paragraph costs the document far more than its
-// characters do (a file of two million short lines takes seconds as two million paragraphs), while
-// a paragraph of a few dozen lines is still laid out at once when it is shown or typed into.
-// The text read back from the document is the same: it gives a line separator as a line end.
+// In so large an addition, up to this many lines of up to this many characters in all share one
+// paragraph of the document, the line ends inside it kept as line separators. Each paragraph
+// costs the document far more than its characters do (a file of two million short lines takes
+// seconds as two million paragraphs), while a paragraph of a few kilobytes is still laid out at
+// once when it is shown or typed into; a long line ends its paragraph, so that the lines after it
+// are laid out without it. The text read back from the document is the same: it gives a line
+// separator as a line end.
 constexpr int kLinesPerParagraph = 64;
+constexpr qsizetype kParagraphCharacters = 4096;
 
-// The text of a large addition, every line end but each kLinesPerParagraph-th one turned into a
-// line separator. A line end after a carriage return stays: the pair is one line end to the
-// document, and a lone carriage return would become one too.
+// The text of a large addition, its line ends turned into line separators but where a paragraph
+// is full. A line end after a carriage return stays: the pair is one line end to the document,
+// and a lone carriage return would become one too.
 QString in_paragraphs_of_lines(std::string_view text) {
     QString converted = platform::to_qstring(text);
     int lines = 0;
     QChar* const begin = converted.data();
     QChar* const end = begin + converted.size();
+    const QChar* paragraph = begin;
     for (QChar* c = begin; c != end; ++c) {
         if (*c != u'\n' || (c != begin && c[-1] == u'\r')) continue;
-        if (++lines % kLinesPerParagraph != 0) *c = QChar::LineSeparator;
+        if (++lines < kLinesPerParagraph && c - paragraph < kParagraphCharacters) {
+            *c = QChar::LineSeparator;
+        } else {
+            lines = 0;
+            paragraph = c + 1;
+        }
     }
     return converted;
 }
 
 // A line longer than this (in bytes) is wrapped at the text area's width: laid out as one line, it
 // would be shaped and drawn whole at every repaint and every key, so that the idle window keeps
-// a core busy and each key waits.
+// a core busy and each key waits. It wraps wherever the width ends, not at word ends: looking for
+// a word end along a line without spaces takes time that grows with the square of its length.
 constexpr std::size_t kLongestUnwrappedLine = 20000;
 
 bool has_long_line(std::string_view text) {
@@ -216,7 +226,7 @@ void Form3::follow_line_lengths(const std::vector<notes::NoteEdit>& edits) {
     }
     for (const notes::NoteEdit& edit : edits) {
         if (has_long_line(edit.text)) {
-            note_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            note_->setWordWrapMode(QTextOption::WrapAnywhere);
             note_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
             return;
         }

@@ -124,6 +124,14 @@ void QtNotesWindows::set_busy_cursor(bool busy) {
     }
 }
 
+void QtNotesWindows::open_dialog_done() {
+    if (dialog_ == nullptr) return;
+    // Hiding ends the dialog's own event loop once control goes back to it; the notes window and
+    // the converter window repaint what the dialog covered before the text goes in.
+    dialog_->hide();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 QWidget* QtNotesWindows::dialog_parent() {
     if (dialog_ != nullptr) return dialog_;
     return form3();

@@ -43,6 +43,7 @@ class QtNotesWindows : public QObject, public notes::NotesWindows {
     bool ask_yes_no(const std::string& text) override;
     notes::DiscardAnswer ask_before_discarding(const notes::DiscardQuestion& question) override;
     void set_busy_cursor(bool busy) override;
+    void open_dialog_done() override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -149,11 +149,12 @@ TEST_F(Dialogs, LoadingAddsEachFieldAsALineAfterTheText) {
     EXPECT_EQ(notes.text(), "kept\nword\nquoted, text\n");
     // The caret goes after the fields; the busy cursor stays until the window shows them.
     EXPECT_EQ(notes.selection(), (vantile::notes::Selection{notes.text().size(), 0}));
-    EXPECT_EQ(windows.shown, (Strings{"busy"}));
+    // The dialog left the screen once the file was read, before the notes took the text in.
+    EXPECT_EQ(windows.shown, (Strings{"busy", "Form7 done"}));
     notes.text_shown();
-    EXPECT_EQ(windows.shown, (Strings{"busy", "idle"}));
+    EXPECT_EQ(windows.shown, (Strings{"busy", "Form7 done", "idle"}));
     notes.text_shown();
-    EXPECT_EQ(windows.shown, (Strings{"busy", "idle"}));
+    EXPECT_EQ(windows.shown, (Strings{"busy", "Form7 done", "idle"}));
 }
 
 TEST_F(Dialogs, LoadingTwiceAddsTheFieldsTwice) {

@@ -9,7 +9,7 @@
 namespace vantile::test_support {
 
 // Records the windows the notes commands open, as "Form7", "Form10", "message: TEXT",
-// "question: TEXT", "discard? TEXT [SAVE|DISCARD|BACK]", "busy" and "idle". The dialogs run
+// "question: TEXT", "discard? TEXT [SAVE|DISCARD|BACK]", "busy", "idle" and "Form7 done". The dialogs run
 // `user` while they are open (the user's part), the yes/no question gets `answer` and the question
 // before discarding `discard_answer`.
 class RecordingWindows : public notes::NotesWindows {
@@ -28,6 +28,7 @@ class RecordingWindows : public notes::NotesWindows {
         return discard_answer;
     }
     void set_busy_cursor(bool busy) override { shown.emplace_back(busy ? "busy" : "idle"); }
+    void open_dialog_done() override { shown.emplace_back("Form7 done"); }
 
     std::vector<std::string> shown;
     bool answer = false;

@@ -1,17 +1,21 @@
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTimer>
 #include <QtTest>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/converter_model.h"
 #include "platform/memory_ports.h"
@@ -208,6 +212,68 @@ class NotesWindowsTest : public QObject {
             [](QWidget* dialog) { click_file(dialog, QStringLiteral("fields.txt"), true); });
         p.menu_entry("apri")->trigger();
         QCOMPARE(p.note()->toPlainText(), QStringLiteral("word\nquoted, text\n"));
+    }
+
+    // Loads `name` of the test's folder through the open dialog; the dialog is checked to have
+    // left the screen before any of the text went in.
+    static void load_file(Program& p, const char* name) {
+        bool dialog_shown_with_text = false;
+        on_next_modal([&](QWidget* dialog) {
+            QObject::connect(p.note(), &QPlainTextEdit::textChanged, dialog,
+                             [&, dialog] { dialog_shown_with_text |= dialog->isVisible(); });
+            click_file(dialog, QString::fromLatin1(name));
+            child<QPushButton>(dialog, "carica")->click();
+        });
+        p.menu_entry("apri")->trigger();
+        QVERIFY(!dialog_shown_with_text);
+    }
+
+    // A file of several megabytes goes in by pieces, many lines to a paragraph of the document;
+    // it still reads back, moves, copies and edits line by line as the file has it.
+    void a_large_file_arrives_whole_and_edits_line_by_line() {
+        Program p;
+        p.note_entry()->trigger();
+        std::string text;
+        for (int line = 0; text.size() < (std::size_t{3} << 20); ++line) {
+            text += "riga " + std::to_string(line) + " città\n";
+        }
+        vantile::test_support::write_file(p.directory.path() / "large.txt", text);
+        load_file(p, "large.txt");
+        QVERIFY(p.note()->toPlainText() == QString::fromStdString(text));
+
+        QTextCursor cursor = p.note()->textCursor();
+        cursor.setPosition(static_cast<int>(p.note()->toPlainText().indexOf("riga 10 città")) + 3);
+        p.note()->setTextCursor(cursor);
+        QTest::keyClick(p.note(), Qt::Key_End);
+        QTest::keyClick(p.note(), Qt::Key_X);
+        QTest::keyClick(p.note(), Qt::Key_Home);
+        QTest::keyClick(p.note(), Qt::Key_End, Qt::ShiftModifier);
+        QCOMPARE(p.note()->textCursor().selectedText(), QStringLiteral("riga 10 cittàx"));
+        QTest::keyClick(p.note(), Qt::Key_Home);
+        QTest::keyClick(p.note(), Qt::Key_Down, Qt::ShiftModifier);
+        p.note()->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("riga 10 cittàx\n"));
+        p.menu_entry("copia")->trigger();
+        QCOMPARE(p.clipboard.text(), std::optional<std::string>("riga 10 cittàx\n"));
+
+        const std::size_t line_10 = text.find("riga 10 città\n");
+        text.insert(line_10 + std::string_view("riga 10 città").size(), "x");
+        QVERIFY(p.note()->toPlainText() == QString::fromStdString(text));
+    }
+
+    // A line of a megabyte and more without a space: it is wrapped wherever the width ends (laid
+    // out word by word it took minutes), and the paragraph where loading leaves the caret does not
+    // hold it, so typing there does not lay the long line out again at every key.
+    void a_long_line_without_spaces_loads_and_leaves_typing_light() {
+        Program p;
+        p.note_entry()->trigger();
+        const std::string text = "short\n" + std::string(std::size_t{3} << 19, 'w') + "\nafter\n";
+        vantile::test_support::write_file(p.directory.path() / "long.txt", text);
+        load_file(p, "long.txt");
+        QVERIFY(p.note()->toPlainText() == QString::fromStdString(text));
+        QVERIFY(p.note()->textCursor().block().length() < 100);
+        QTest::keyClicks(p.note(), QStringLiteral("typed"));
+        QVERIFY(p.note()->toPlainText() == QString::fromStdString(text + "typed"));
     }
 
     void carica_without_a_file_plays_the_error_sound_before_the_error_window() {
