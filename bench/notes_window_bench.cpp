@@ -27,7 +27,7 @@
 #include "core/program_state.h"
 #include "platform/memory_ports.h"
 #include "platform/qt/qt_note_files.h"
-#include "ui/form3.h"
+#include "ui/notes_window.h"
 #include "ui/qt_notes_windows.h"
 
 namespace {

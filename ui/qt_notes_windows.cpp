@@ -10,7 +10,7 @@
 #include "notes/open_dialog_model.h"
 #include "notes/save_dialog_model.h"
 #include "ui/error_window.h"
-#include "ui/form3.h"
+#include "ui/notes_window.h"
 #include "ui/open_dialog.h"
 #include "ui/save_dialog.h"
 

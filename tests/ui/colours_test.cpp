@@ -20,7 +20,7 @@
 #include "tests/notes/scripted_files.h"
 #include "tests/ui/test_suites.h"
 #include "ui/converter_window.h"
-#include "ui/form3.h"
+#include "ui/notes_window.h"
 #include "ui/qt_notes_windows.h"
 
 namespace {

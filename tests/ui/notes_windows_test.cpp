@@ -23,7 +23,7 @@
 #include "tests/test_files.h"
 #include "tests/ui/test_suites.h"
 #include "ui/converter_window.h"
-#include "ui/form3.h"
+#include "ui/notes_window.h"
 #include "ui/qt_notes_windows.h"
 
 namespace {

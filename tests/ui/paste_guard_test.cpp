@@ -10,7 +10,7 @@
 #include "platform/memory_ports.h"
 #include "tests/notes/recording_windows.h"
 #include "tests/ui/test_suites.h"
-#include "ui/form3.h"
+#include "ui/notes_window.h"
 #include "ui/paste_safe_text_edit.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/form3.h"
+#include "ui/notes_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
