@@ -130,6 +130,10 @@ int main(int argc, char** argv) {
     print_held_messages();
     QApplication::setApplicationName(QString::fromLatin1(kTitle));
     QApplication::setStyle(new vantile::ui::LazyIconStyle);
+    // The menu bar is part of the converter window's fixed design and stays in it. Where the
+    // desktop could take it into a global menu bar, looking for one asks the session bus at
+    // start, which costs up to 10 ms before the window appears.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 
     std::unique_ptr<vantile::app::Program> program;
     try {
