@@ -9,9 +9,9 @@
 namespace vantile::test_support {
 
 // Records the windows the notes commands open, as "Form7", "Form10", "message: TEXT",
-// "question: TEXT", "discard? TEXT [SAVE|DISCARD|BACK]", "busy", "idle" and "Form7 done". The dialogs run
-// `user` while they are open (the user's part), the yes/no question gets `answer` and the question
-// before discarding `discard_answer`.
+// "question: TEXT", "discard? TEXT [SAVE|DISCARD|BACK]", "busy", "idle" and "Form7 done". The
+// dialogs run `user` while they are open (the user's part), the yes/no question gets `answer` and
+// the question before discarding `discard_answer`.
 class RecordingWindows : public notes::NotesWindows {
   public:
     void show_open_dialog() override { open("Form7"); }
