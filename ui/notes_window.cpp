@@ -6,8 +6,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 
 #include "platform/qt/qt_text.h"
@@ -169,6 +171,7 @@ void Form3::apply_edits() {
                             edit.start + edit.text.size() == model_.text().size();
         apply_edit(edit, at_end);
     }
+    if (note_->lineWrapMode() == QPlainTextEdit::WidgetWidth) keep_long_paragraphs_shaped();
     // The caret and selection as the model left them.
     const std::string_view text = model_.text();
     const notes::Selection& selection = model_.selection();
@@ -229,6 +232,19 @@ void Form3::follow_line_lengths(const std::vector<notes::NoteEdit>& edits) {
             note_->setWordWrapMode(QTextOption::WrapAnywhere);
             note_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
             return;
+        }
+    }
+}
+
+// A paragraph longer than a long line keeps its shaped text from one layout to the next. Without
+// that, every repaint near it (each blink of the caret) shaped the whole paragraph again, and the
+// idle window kept most of a core busy. The price is memory: about 35 bytes for each character of
+// such paragraphs.
+void Form3::keep_long_paragraphs_shaped() {
+    for (QTextBlock block = note_->document()->firstBlock(); block.isValid();
+         block = block.next()) {
+        if (static_cast<std::size_t>(block.length()) > kLongestUnwrappedLine) {
+            block.layout()->setCacheEnabled(true);
         }
     }
 }

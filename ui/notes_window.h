@@ -43,6 +43,7 @@ class Form3 : public QMainWindow {
     void apply_edit(const notes::NoteEdit& edit, bool at_end);
     void insert_in_pieces(QTextCursor& cursor, std::string_view text);
     void follow_line_lengths(const std::vector<notes::NoteEdit>& edits);
+    void keep_long_paragraphs_shaped();
 
     notes::NotesModel& model_;
     QPlainTextEdit* note_;
