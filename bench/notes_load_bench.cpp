@@ -38,6 +38,7 @@ class NoWindows : public vantile::notes::NotesWindows {
     }
     void set_busy_cursor(bool) override {}
     void open_dialog_done() override {}
+    void run_beside_windows(const std::function<void()>& work) override { work(); }
 };
 
 void BM_DataFieldReader(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace vantile::notes {
@@ -38,6 +39,11 @@ class NotesWindows {
     // The open dialog has read its file: the dialog leaves the screen now, and what it covered is
     // drawn again, before the notes take in the text (which may take a while for a large file).
     virtual void open_dialog_done() = 0;
+    // Runs `work`, which touches no window, and returns when it is done, passing on what it
+    // throws. The desktop program runs it on a thread of its own while the windows keep being
+    // drawn (the user's input waits until it ends), so that reading and preparing a large file
+    // does not freeze the screen.
+    virtual void run_beside_windows(const std::function<void()>& work) = 0;
 };
 
 }  // namespace vantile::notes

@@ -34,19 +34,22 @@ void OpenDialogModel::click_file1(int row) {
 void OpenDialogModel::click_carica() {
     key_sound();
     windows_.set_busy_cursor(true);
+    // Reading, decoding and splitting a large file take a while: they run beside the windows,
+    // which stay drawn meanwhile. Only reading can fail: the dialog goes once the file is read,
+    // and the whole file is then split and the notes grow once, so loading takes time in
+    // proportion to the file's size. The busy cursor stays until the notes window shows the text.
     std::string bytes;
     try {
-        bytes = files_.read(label1_);
+        windows_.run_beside_windows([&] { bytes = files_.read(label1_); });
     } catch (const std::exception&) {
         report_file_error();
         return;
     }
-    // Only reading can fail: the dialog goes, and the whole file is then split and the notes grow
-    // once, so loading takes time in proportion to the file's size. The busy cursor stays until
-    // the notes window shows the text.
     unloaded_ = true;
     windows_.open_dialog_done();
-    notes_.append_loaded(data_field_lines(decode_text(std::move(bytes))));
+    std::string lines;
+    windows_.run_beside_windows([&] { lines = data_field_lines(decode_text(std::move(bytes))); });
+    notes_.append_loaded(std::move(lines));
 }
 
 }  // namespace vantile::notes

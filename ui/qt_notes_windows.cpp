@@ -3,12 +3,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
+#include <exception>
+#include <thread>
 
 #include "notes/error_window_model.h"
 #include "notes/open_dialog_model.h"
 #include "notes/save_dialog_model.h"
+#include "ui/closing_held_off.h"
 #include "ui/error_window.h"
 #include "ui/notes_window.h"
 #include "ui/open_dialog.h"
@@ -130,6 +134,27 @@ void QtNotesWindows::open_dialog_done() {
     // the converter window repaint what the dialog covered before the text goes in.
     dialog_->hide();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtNotesWindows::run_beside_windows(const std::function<void()>& work) {
+    // The loop draws the windows and lets the window manager move and resize them; clicks and
+    // keys wait in the queue and closing is refused, so that nothing changes the notes or starts
+    // another command while the work is under way. The thread ends the loop through the loop's own
+    // queue, which holds the request even when the work ends before the loop starts.
+    const ClosingHeldOff closing_held_off;
+    QEventLoop loop;
+    std::exception_ptr failure;
+    std::thread worker([&work, &loop, &failure] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker.join();
+    if (failure) std::rethrow_exception(failure);
 }
 
 QWidget* QtNotesWindows::dialog_parent() {

@@ -44,6 +44,7 @@ class QtNotesWindows : public QObject, public notes::NotesWindows {
     notes::DiscardAnswer ask_before_discarding(const notes::DiscardQuestion& question) override;
     void set_busy_cursor(bool busy) override;
     void open_dialog_done() override;
+    void run_beside_windows(const std::function<void()>& work) override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

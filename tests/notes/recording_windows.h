@@ -29,6 +29,7 @@ class RecordingWindows : public notes::NotesWindows {
     }
     void set_busy_cursor(bool busy) override { shown.emplace_back(busy ? "busy" : "idle"); }
     void open_dialog_done() override { shown.emplace_back("Form7 done"); }
+    void run_beside_windows(const std::function<void()>& work) override { work(); }
 
     std::vector<std::string> shown;
     bool answer = false;

@@ -10,12 +10,16 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <QtTest>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "core/converter_model.h"
 #include "platform/memory_ports.h"
@@ -274,6 +278,29 @@ class NotesWindowsTest : public QObject {
         QVERIFY(p.note()->textCursor().block().length() < 100);
         QTest::keyClicks(p.note(), QStringLiteral("typed"));
         QVERIFY(p.note()->toPlainText() == QString::fromStdString(text + "typed"));
+    }
+
+    // Work run beside the windows (reading and splitting a file) goes on a thread of its own
+    // while the window's event loop turns: a timer of the window's thread fires before the work
+    // ends. What the work throws comes back to the caller.
+    void work_beside_the_windows_leaves_the_loop_turning_and_passes_on_failures() {
+        Program p;
+        std::atomic<bool> timer_fired = false;
+        QTimer::singleShot(0, [&] { timer_fired = true; });
+        std::thread::id worker;
+        bool fired_during_work = false;
+        p.notes->run_beside_windows([&] {
+            worker = std::this_thread::get_id();
+            for (int wait = 0; wait < 500 && !timer_fired; ++wait) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            fired_during_work = timer_fired;
+        });
+        QVERIFY(worker != std::this_thread::get_id());
+        QVERIFY(fired_during_work);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, p.notes->run_beside_windows([] {
+            throw std::runtime_error("disk gone");
+        }));
     }
 
     void carica_without_a_file_plays_the_error_sound_before_the_error_window() {
