@@ -31,7 +31,7 @@ class NoWindows : public vantile::notes::NotesWindows {
     void show_save_dialog() override {}
     void show_error_window() override {}
     void show_message(const std::string&) override {}
-    bool ask_yes_no(const std::string&) override { return false; }
+    bool ask_yes_no(const vantile::notes::YesNoQuestion&) override { return false; }
     vantile::notes::DiscardAnswer ask_before_discarding(
         const vantile::notes::DiscardQuestion&) override {
         return vantile::notes::DiscardAnswer::back;

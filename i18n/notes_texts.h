@@ -38,6 +38,9 @@ inline constexpr TextRow kOverwriteQuestion{
     "overwrite",
     {"Il file esiste.\r\nVuoi sovrascriverlo?", "The file exists.\r\n Will yoy overwrite it?",
      "Der file existiert.\r\nWill du überschreiben ihn?"}};
+// The two buttons of a yes/no question ("&" marks the access key).
+inline constexpr TextRow kYes{"yes", {"&Sì", "&Yes", "&Ja"}};
+inline constexpr TextRow kNo{"no", {"&No", "&No", "&Nein"}};
 
 // Asked before notes with unsaved text are thrown away (the program ends or the notes window is
 // closed), with its three buttons; the two lines are separated by CR LF.

@@ -16,6 +16,13 @@ struct DiscardQuestion {
 
 enum class DiscardAnswer { save, discard, back };
 
+// A question answered with yes or no: its text and the labels of its two buttons.
+struct YesNoQuestion {
+    std::string text;
+    std::string yes;
+    std::string no;
+};
+
 // The windows that the notes commands open and the desktop services around them. The desktop
 // program shows real windows; tests record the calls and play the user's part.
 class NotesWindows {
@@ -29,8 +36,9 @@ class NotesWindows {
     virtual void show_error_window() = 0;
     // A message box with the application's title and an OK button.
     virtual void show_message(const std::string& text) = 0;
-    // A message box with the application's title, Yes and No; true only for Yes.
-    virtual bool ask_yes_no(const std::string& text) = 0;
+    // A message box with the application's title and the question's yes and no buttons; true
+    // only for yes (no, Escape or closing the box answer false).
+    virtual bool ask_yes_no(const YesNoQuestion& question) = 0;
     // A message box with the application's title and the question's three buttons; Escape or
     // closing the box answers `back`.
     virtual DiscardAnswer ask_before_discarding(const DiscardQuestion& question) = 0;

@@ -31,10 +31,14 @@ void SaveDialogModel::click_file1(int row) {
     label1_ = directory_label(lists_.directory());
 }
 
-std::string SaveDialogModel::overwrite_question() const {
+YesNoQuestion SaveDialogModel::overwrite_question() const {
     // A language code other than the three asks in Italian, the language the windows are built in.
     const auto language = i18n::language_of(program_.lingua).value_or(i18n::Language::italian);
-    return std::string(i18n::kOverwriteQuestion.in(language));
+    return {
+        .text = std::string(i18n::kOverwriteQuestion.in(language)),
+        .yes = std::string(i18n::kYes.in(language)),
+        .no = std::string(i18n::kNo.in(language)),
+    };
 }
 
 void SaveDialogModel::click_salva() {

@@ -41,7 +41,7 @@ class SaveDialogModel : public FileDialogModel {
 
   private:
     void main_command() override { click_salva(); }
-    std::string overwrite_question() const;
+    YesNoQuestion overwrite_question() const;
 
     std::string salva_;
     std::string text1_;

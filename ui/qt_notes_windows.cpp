@@ -92,9 +92,13 @@ void QtNotesWindows::show_message(const std::string& text) {
     box.exec();
 }
 
-bool QtNotesWindows::ask_yes_no(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(program_.title), message_text(text),
-                    QMessageBox::Yes | QMessageBox::No, dialog_parent());
+bool QtNotesWindows::ask_yes_no(const notes::YesNoQuestion& question) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(program_.title),
+                    message_text(question.text), QMessageBox::Yes | QMessageBox::No,
+                    dialog_parent());
+    // Qt's own labels would be English whatever the program's language.
+    box.button(QMessageBox::Yes)->setText(QString::fromStdString(question.yes));
+    box.button(QMessageBox::No)->setText(QString::fromStdString(question.no));
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -40,7 +40,7 @@ class QtNotesWindows : public QObject, public notes::NotesWindows {
     void show_save_dialog() override;
     void show_error_window() override;
     void show_message(const std::string& text) override;
-    bool ask_yes_no(const std::string& text) override;
+    bool ask_yes_no(const notes::YesNoQuestion& question) override;
     notes::DiscardAnswer ask_before_discarding(const notes::DiscardQuestion& question) override;
     void set_busy_cursor(bool busy) override;
     void open_dialog_done() override;

@@ -282,10 +282,12 @@ TEST_F(Dialogs, SavingBeforeAnyFileClickWritesIntoTheCurrentDirectory) {
 }
 
 TEST_F(Dialogs, SavingOverAFileAsksFirstAndNoKeepsIt) {
+    // The question and its buttons in the program's language; another code asks in Italian.
     const std::pair<const char*, const char*> kQuestions[] = {
-        {"it", "Il file esiste.\r\nVuoi sovrascriverlo?"},
-        {"en", "The file exists.\r\n Will yoy overwrite it?"},
-        {"de", "Der file existiert.\r\nWill du überschreiben ihn?"},
+        {"it", "Il file esiste.\r\nVuoi sovrascriverlo? [&Sì|&No]"},
+        {"en", "The file exists.\r\n Will yoy overwrite it? [&Yes|&No]"},
+        {"de", "Der file existiert.\r\nWill du überschreiben ihn? [&Ja|&Nein]"},
+        {"fr", "Il file esiste.\r\nVuoi sovrascriverlo? [&Sì|&No]"},
     };
     notes.change_note("new", {});
     for (const auto& [language, question] : kQuestions) {

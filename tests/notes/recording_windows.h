@@ -9,17 +9,18 @@
 namespace vantile::test_support {
 
 // Records the windows the notes commands open, as "Form7", "Form10", "message: TEXT",
-// "question: TEXT", "discard? TEXT [SAVE|DISCARD|BACK]", "busy", "idle" and "Form7 done". The
-// dialogs run `user` while they are open (the user's part), the yes/no question gets `answer` and
-// the question before discarding `discard_answer`.
+// "question: TEXT [YES|NO]", "discard? TEXT [SAVE|DISCARD|BACK]", "busy", "idle" and "Form7 done".
+// The dialogs run `user` while they are open (the user's part), the yes/no question gets `answer`
+// and the question before discarding `discard_answer`.
 class RecordingWindows : public notes::NotesWindows {
   public:
     void show_open_dialog() override { open("Form7"); }
     void show_save_dialog() override { open("Form8"); }
     void show_error_window() override { shown.emplace_back("Form10"); }
     void show_message(const std::string& text) override { shown.push_back("message: " + text); }
-    bool ask_yes_no(const std::string& text) override {
-        shown.push_back("question: " + text);
+    bool ask_yes_no(const notes::YesNoQuestion& question) override {
+        shown.push_back("question: " + question.text + " [" + question.yes + "|" + question.no +
+                        "]");
         return answer;
     }
     notes::DiscardAnswer ask_before_discarding(const notes::DiscardQuestion& question) override {

@@ -364,6 +364,97 @@ class NotesWindowsTest : public QObject {
                  std::string("word, \"quoted, text\"\n"));
     }
 
+    // The overwrite question's buttons read in the program's language, and every way of
+    // answering it: only yes (its button or its access key) writes over the file.
+    void the_overwrite_question_answers_in_the_program_language_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("yes");
+        QTest::addColumn<QString>("no");
+        QTest::addColumn<int>("yes_key");
+        QTest::addColumn<QString>("answer");
+        struct Language {
+            const char* code;
+            const char* yes;
+            const char* no;
+            int yes_key;
+        };
+        const Language kLanguages[] = {
+            {"it", "&Sì", "&No", Qt::Key_S},
+            {"en", "&Yes", "&No", Qt::Key_Y},
+            {"de", "&Ja", "&Nein", Qt::Key_J},
+        };
+        for (const Language& language : kLanguages) {
+            for (const char* answer :
+                 {"yes button", "yes key", "no button", "no key", "Escape", "close box"}) {
+                QTest::addRow("%s, %s", language.code, answer)
+                    << QString::fromLatin1(language.code) << QString::fromUtf8(language.yes)
+                    << QString::fromUtf8(language.no) << language.yes_key << answer;
+            }
+        }
+    }
+    void the_overwrite_question_answers_in_the_program_language() {
+        QFETCH(QString, language);
+        QFETCH(QString, yes);
+        QFETCH(QString, no);
+        QFETCH(int, yes_key);
+        QFETCH(QString, answer);
+        Program p;
+        p.program.lingua = language.toStdString();
+        p.note_entry()->trigger();
+        QTest::keyClicks(p.note(), QStringLiteral("new"));
+
+        QStringList labels;
+        on_next_modal([&](QWidget* dialog) {
+            on_next_modal(
+                [&](QWidget* box) {
+                    auto* message = qobject_cast<QMessageBox*>(box);
+                    QVERIFY(message != nullptr);
+                    labels = {message->button(QMessageBox::Yes)->text(),
+                              message->button(QMessageBox::No)->text()};
+                    // A dialog left open by the answer is closed once the question is gone.
+                    if (!answer.startsWith(QLatin1String("yes"))) {
+                        on_next_modal(
+                            [](QWidget* open) { child<QPushButton>(open, "annulla")->click(); },
+                            box);
+                    }
+                    if (answer == QLatin1String("yes button")) {
+                        message->button(QMessageBox::Yes)->click();
+                    } else if (answer == QLatin1String("yes key")) {
+                        QTest::keyClick(message, static_cast<Qt::Key>(yes_key));
+                    } else if (answer == QLatin1String("no button")) {
+                        message->button(QMessageBox::No)->click();
+                    } else if (answer == QLatin1String("no key")) {
+                        QTest::keyClick(message, Qt::Key_N);
+                    } else if (answer == QLatin1String("Escape")) {
+                        QTest::keyClick(message, Qt::Key_Escape);
+                    } else {
+                        message->close();
+                    }
+                },
+                dialog);
+            click_file(dialog, QStringLiteral("fields.txt"), true);
+        });
+        // A window that the answer should have closed is closed after a while, so that a key
+        // that does nothing fails the test instead of leaving it waiting.
+        QString left_open;
+        QTimer guard;
+        connect(&guard, &QTimer::timeout, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                left_open.append(modal->objectName() + QLatin1Char(' '));
+                modal->close();
+            }
+        });
+        guard.start(1500);
+        p.menu_entry("salva")->trigger();
+
+        QCOMPARE(left_open, QString());
+        QCOMPARE(labels, (QStringList{yes, no}));
+        const bool overwritten = answer.startsWith(QLatin1String("yes"));
+        QCOMPARE(contents_of(p.directory.path() / "fields.txt"),
+                 overwritten ? std::string("new\n") : std::string("word, \"quoted, text\"\n"));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
     // The four ways out (the notes window's close box; Escape, esci and the close box of the main
     // window, which end the program) with no text, with saved text, and with unsaved text and
     // each answer to the question.
