@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace vantile::notes {
 
@@ -22,7 +21,7 @@ namespace vantile::notes {
 //   a line is followed by an empty field; an empty line is one empty field.
 // - The line end after the last line does not start another field; an empty text has no fields.
 // - A text that ends inside a quoted field keeps that field's text up to the end.
-// The work is linear in the size of the text.
-std::string data_field_lines(std::string_view text);
+// The work is linear in the size of the text, and the lines take the text's own buffer.
+std::string data_field_lines(std::string text);
 
 }  // namespace vantile::notes

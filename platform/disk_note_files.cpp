@@ -1,10 +1,12 @@
 #include "platform/disk_note_files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -22,6 +24,27 @@ namespace fs = std::filesystem;
 
 [[noreturn]] void fail(const std::string& what, const std::string& path, int error = errno) {
     throw notes::FileError(what + " " + path + ": " + std::strerror(error));
+}
+
+// Beyond the size a file had when it was opened, its buffer grows by this much at a time.
+constexpr std::size_t kGrowth = 65536;
+
+// Makes room for the `size` bytes a file has, and for one step of growth beyond them, so that
+// looking for the end of the file does not move the whole buffer. A large buffer is backed with
+// huge pages mapped at once where the system can: a file of many megabytes otherwise touches
+// thousands of fresh small pages one by one, and on some machines each costs more than reading
+// its bytes. The advice is only a wish; without it the buffer is the same.
+void make_room(std::string& contents, std::size_t size) {
+    contents.reserve(size + kGrowth);
+    constexpr std::size_t kHugePage = std::size_t{2} << 20;
+    const auto start = reinterpret_cast<std::uintptr_t>(contents.data());
+    const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t last = (start + size) & ~(kHugePage - 1);
+    if (last > first) {
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+    }
+    contents.resize(size);
 }
 
 }  // namespace
@@ -60,13 +83,13 @@ std::string DiskNoteFiles::read(const std::string& path) {
     if (static_cast<std::size_t>(status.st_size) > kLargestFile) fail("Too large:", path, EFBIG);
 
     std::string contents;
-    contents.resize(static_cast<std::size_t>(status.st_size));
+    make_room(contents, static_cast<std::size_t>(status.st_size));
     std::size_t done = 0;
     // The file may grow or shrink while it is read; what is there until end of file counts.
     while (true) {
         if (done == contents.size()) {
             if (contents.size() >= kLargestFile) fail("Too large:", path, EFBIG);
-            contents.resize(contents.size() + 65536);
+            contents.resize(contents.size() + kGrowth);
         }
         const ssize_t got = ::read(file.get(), contents.data() + done, contents.size() - done);
         if (got < 0 && errno == EINTR) continue;

@@ -176,11 +176,11 @@ void Form3::apply_edits() {
     // The caret and selection as the model left them.
     const std::string_view text = model_.text();
     const notes::Selection& selection = model_.selection();
+    const std::size_t start = utf16_length(text.substr(0, selection.start));
+    const std::size_t end = start + utf16_length(text.substr(selection.start, selection.length));
     QTextCursor cursor = note_->textCursor();
-    cursor.setPosition(static_cast<int>(utf16_length(text.substr(0, selection.start))));
-    cursor.setPosition(
-        static_cast<int>(utf16_length(text.substr(0, selection.start + selection.length))),
-        QTextCursor::KeepAnchor);
+    cursor.setPosition(static_cast<int>(start));
+    cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
     note_->setTextCursor(cursor);
     changed_ = false;
 }

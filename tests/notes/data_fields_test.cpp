@@ -51,7 +51,7 @@ constexpr Case kCases[] = {
 TEST(DataFieldLines, FollowTheReadingRules) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.rule);
-        EXPECT_EQ(data_field_lines(c.file), c.lines);
+        EXPECT_EQ(data_field_lines(std::string(c.file)), c.lines);
     }
 }
 
