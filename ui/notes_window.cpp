@@ -204,8 +204,8 @@ void Form3::apply_edit(const notes::NoteEdit& edit, bool at_end) {
 
 void Form3::insert_in_pieces(QTextCursor& cursor, std::string_view text) {
     // The window is repainted first (a dialog that closed leaves no image behind) and after
-    // each piece; the user's input waits and closing is refused until the text is in place. So
-    // large an addition is not kept for undo: the history starts again after it.
+    // each piece; the user's input and requests to close a window wait until the text is in
+    // place. So large an addition is not kept for undo: the history starts again after it.
     const ClosingHeldOff closing_held_off;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QTextDocument* document = note_->document();

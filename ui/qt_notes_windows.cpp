@@ -141,10 +141,11 @@ void QtNotesWindows::open_dialog_done() {
 }
 
 void QtNotesWindows::run_beside_windows(const std::function<void()>& work) {
-    // The loop draws the windows and lets the window manager move and resize them; clicks and
-    // keys wait in the queue and closing is refused, so that nothing changes the notes or starts
-    // another command while the work is under way. The thread ends the loop through the loop's own
-    // queue, which holds the request even when the work ends before the loop starts.
+    // The loop draws the windows and lets the window manager move and resize them; clicks, keys
+    // and requests to close a window wait in the queue (or are refused), so that nothing changes
+    // the notes or starts another command while the work is under way. The thread ends the loop
+    // through the loop's own queue, which holds the request even when the work ends before the loop
+    // starts.
     const ClosingHeldOff closing_held_off;
     QEventLoop loop;
     std::exception_ptr failure;
