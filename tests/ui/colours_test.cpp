@@ -8,24 +8,19 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QTimer>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <memory>
 
-#include "core/memory_converter.h"
-#include "platform/memory_ports.h"
-#include "tests/notes/scripted_files.h"
+#include "tests/ui/program_windows.h"
 #include "tests/ui/test_suites.h"
-#include "ui/converter_window.h"
 #include "ui/notes_window.h"
-#include "ui/qt_notes_windows.h"
 
 namespace {
 
 using vantile::core::ProgramState;
+using vantile::test_support::on_next_modal;
 
 // WCAG's least contrast for normal text.
 constexpr double kLeastContrast = 4.5;
@@ -111,29 +106,9 @@ QPalette dark_palette() {
     return dark;
 }
 
-// Runs `act` on the next modal window to open, once it is there.
-void on_next_modal(std::function<void(QWidget*)> act, int tries = 200) {
-    QTimer::singleShot(10, [act = std::move(act), tries] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal->isVisible()) {
-            act(modal);
-        } else if (tries > 0) {
-            on_next_modal(act, tries - 1);
-        }
-    });
-}
-
 // Every window of the program with the windows it opens, on in-memory ports.
-class Program {
+class Program : public vantile::test_support::ProgramWindows<> {
   public:
-    Program() {
-        model.load();
-        form28 = std::make_unique<vantile::ui::Form28>(model);
-        notes = std::make_unique<vantile::ui::QtNotesWindows>(program, clipboard, sound, placement,
-                                                              files, form28.get());
-        form28->show();
-    }
-
     void trigger(const char* entry) const {
         form28->findChild<QAction*>(QString::fromLatin1(entry))->trigger();
     }
@@ -148,16 +123,6 @@ class Program {
         open();
         return unreadable;
     }
-
-    ProgramState program{"it"};
-    vantile::platform::MemoryClipboard clipboard;
-    vantile::platform::RecordingSound sound;
-    vantile::platform::RecordingLauncher launcher;
-    vantile::platform::RecordingWindowPlacement placement;
-    vantile::test_support::ScriptedFiles files;
-    vantile::core::ConverterModel model{program, clipboard, sound, launcher, {",", "."}};
-    std::unique_ptr<vantile::ui::Form28> form28;
-    std::unique_ptr<vantile::ui::QtNotesWindows> notes;
 };
 
 }  // namespace

@@ -14,26 +14,23 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
 
-#include "core/converter_model.h"
-#include "platform/memory_ports.h"
-#include "tests/notes/scripted_files.h"
+#include "platform/ports.h"
 #include "tests/test_files.h"
+#include "tests/ui/program_windows.h"
 #include "tests/ui/test_suites.h"
-#include "ui/converter_window.h"
 #include "ui/notes_window.h"
-#include "ui/qt_notes_windows.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using vantile::test_support::contents_of;
+using vantile::test_support::on_next_modal;
 
 // Records each sound with whether the file error window was on the screen when it started.
 class WatchingSound : public vantile::platform::Sound {
@@ -57,18 +54,12 @@ class WatchingSound : public vantile::platform::Sound {
 
 // The converter window and the notes windows on in-memory ports, with the dialogs starting in a
 // temporary directory that holds one text file.
-class Program {
+class Program : public vantile::test_support::ProgramWindows<WatchingSound> {
   public:
     Program() {
-        program.lingua = "it";
         files.current = directory.path().string();
         vantile::test_support::write_file(directory.path() / "fields.txt",
                                           "word, \"quoted, text\"\n");
-        model.load();
-        form28 = std::make_unique<vantile::ui::Form28>(model);
-        notes = std::make_unique<vantile::ui::QtNotesWindows>(program, clipboard, sound, placement,
-                                                              files, form28.get());
-        form28->show();
     }
 
     QAction* note_entry() const { return form28->findChild<QAction*>(QStringLiteral("note")); }
@@ -81,28 +72,7 @@ class Program {
     }
 
     vantile::test_support::TemporaryDirectory directory;
-    vantile::core::ProgramState program;
-    vantile::platform::MemoryClipboard clipboard;
-    WatchingSound sound;
-    vantile::platform::RecordingLauncher launcher;
-    vantile::platform::RecordingWindowPlacement placement;
-    vantile::test_support::ScriptedFiles files;
-    vantile::core::ConverterModel model{program, clipboard, sound, launcher, {",", "."}};
-    std::unique_ptr<vantile::ui::Form28> form28;
-    std::unique_ptr<vantile::ui::QtNotesWindows> notes;
 };
-
-// Runs `act` on the next modal window to open (other than `outer`), once it is there.
-void on_next_modal(std::function<void(QWidget*)> act, QWidget* outer = nullptr, int tries = 200) {
-    QTimer::singleShot(10, [act = std::move(act), outer, tries] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal != outer && modal->isVisible()) {
-            act(modal);
-        } else if (tries > 0) {
-            on_next_modal(act, outer, tries - 1);
-        }
-    });
-}
 
 template <class W>
 W* child(QWidget* window, const char* name) {
