@@ -33,9 +33,10 @@ constexpr std::size_t kGrowth = 65536;
 // looking for the end of the file does not move the whole buffer. A large buffer is backed with
 // huge pages mapped at once where the system can: a file of many megabytes otherwise touches
 // thousands of fresh small pages one by one, and on some machines each costs more than reading
-// its bytes. The advice is only a wish; without it the buffer is the same.
+// its bytes. The advice is only a wish (and Linux's own); without it the buffer is the same.
 void make_room(std::string& contents, std::size_t size) {
     contents.reserve(size + kGrowth);
+#if defined(MADV_HUGEPAGE) && defined(MADV_POPULATE_WRITE)
     constexpr std::size_t kHugePage = std::size_t{2} << 20;
     const auto start = reinterpret_cast<std::uintptr_t>(contents.data());
     const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
@@ -44,6 +45,7 @@ void make_room(std::string& contents, std::size_t size) {
         ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
         ::madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
     }
+#endif
     contents.resize(size);
 }
 
