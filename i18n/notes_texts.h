@@ -43,16 +43,17 @@ inline constexpr TextRow kYes{"yes", {"&Sì", "&Yes", "&Ja"}};
 inline constexpr TextRow kNo{"no", {"&No", "&No", "&Nein"}};
 
 // Asked before notes with unsaved text are thrown away (the program ends or the notes window is
-// closed), with its three buttons; the two lines are separated by CR LF.
+// closed), with its three buttons ("&" marks the access key); the two lines are separated by
+// CR LF.
 inline constexpr TextRow kDiscardQuestion{
     "discard",
     {"Le note contengono testo non salvato.\r\nSalvarlo prima di chiudere?",
      "The notes hold text that has not been saved.\r\nSave it before closing?",
      "Die Notizen enthalten nicht gespeicherten Text.\r\nVor dem Schließen speichern?"}};
-inline constexpr TextRow kDiscardSave{"discard_save", {"Salva...", "Save...", "Speichern..."}};
+inline constexpr TextRow kDiscardSave{"discard_save", {"&Salva...", "&Save...", "&Speichern..."}};
 inline constexpr TextRow kDiscardDiscard{"discard_discard",
-                                         {"Non salvare", "Don't save", "Nicht speichern"}};
-inline constexpr TextRow kDiscardBack{"discard_back", {"Annulla", "Cancel", "Abbrechen"}};
+                                         {"&Non salvare", "&Don't save", "&Nicht speichern"}};
+inline constexpr TextRow kDiscardBack{"discard_back", {"&Annulla", "&Cancel", "&Abbrechen"}};
 
 // The file error window, the same in every language.
 inline constexpr std::string_view kForm10Caption = "Errore";

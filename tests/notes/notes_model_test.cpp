@@ -203,7 +203,7 @@ TEST_F(NotesWindow, ClosingWithUnsavedTextAsksFirst) {
             if (c.unsaved) {
                 asked.push_back(
                     "discard? Le note contengono testo non salvato.\r\nSalvarlo prima di "
-                    "chiudere? [Salva...|Non salvare|Annulla]");
+                    "chiudere? [&Salva...|&Non salvare|&Annulla]");
             }
             if (c.answer == DiscardAnswer::save && c.unsaved) asked.push_back("Form8");
             EXPECT_EQ(windows.shown, asked);
@@ -221,16 +221,16 @@ TEST_F(NotesWindow, TheQuestionBeforeDiscardingIsInTheLanguage) {
     const std::pair<const char*, const char*> kCases[] = {
         {"it",
          "discard? Le note contengono testo non salvato.\r\nSalvarlo prima di chiudere? "
-         "[Salva...|Non salvare|Annulla]"},
+         "[&Salva...|&Non salvare|&Annulla]"},
         {"en",
          "discard? The notes hold text that has not been saved.\r\nSave it before closing? "
-         "[Save...|Don't save|Cancel]"},
+         "[&Save...|&Don't save|&Cancel]"},
         {"de",
          "discard? Die Notizen enthalten nicht gespeicherten Text.\r\nVor dem Schließen "
-         "speichern? [Speichern...|Nicht speichern|Abbrechen]"},
+         "speichern? [&Speichern...|&Nicht speichern|&Abbrechen]"},
         {"xx",
          "discard? Le note contengono testo non salvato.\r\nSalvarlo prima di chiudere? "
-         "[Salva...|Non salvare|Annulla]"},
+         "[&Salva...|&Non salvare|&Annulla]"},
     };
     for (const auto& [language, question] : kCases) {
         SCOPED_TRACE(language);

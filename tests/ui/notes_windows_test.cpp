@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -423,6 +424,65 @@ class NotesWindowsTest : public QObject {
         QCOMPARE(contents_of(p.directory.path() / "fields.txt"),
                  overwritten ? std::string("new\n") : std::string("word, \"quoted, text\"\n"));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    // The question before discarding answers to its buttons' access keys in each language.
+    void the_discard_question_answers_to_its_access_keys_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("answer");
+        struct Row {
+            const char* language;
+            Qt::Key key;
+            const char* answer;
+        };
+        const Row kRows[] = {
+            {"it", Qt::Key_S, "save"}, {"it", Qt::Key_N, "discard"}, {"it", Qt::Key_A, "back"},
+            {"en", Qt::Key_S, "save"}, {"en", Qt::Key_D, "discard"}, {"en", Qt::Key_C, "back"},
+            {"de", Qt::Key_S, "save"}, {"de", Qt::Key_N, "discard"}, {"de", Qt::Key_A, "back"},
+        };
+        for (const Row& row : kRows) {
+            QTest::addRow("%s, %s", row.language, row.answer)
+                << QString::fromLatin1(row.language) << static_cast<int>(row.key)
+                << QString::fromLatin1(row.answer);
+        }
+    }
+    void the_discard_question_answers_to_its_access_keys() {
+        QFETCH(QString, language);
+        QFETCH(int, key);
+        QFETCH(QString, answer);
+        Program p;
+        p.program.lingua = language.toStdString();
+        p.note_entry()->trigger();
+        QTest::keyClicks(p.note(), QStringLiteral("unsaved"));
+
+        QString clicked;
+        QString next_window;
+        on_next_modal([&](QWidget* box) {
+            connect(qobject_cast<QMessageBox*>(box), &QMessageBox::buttonClicked,
+                    [&](QAbstractButton* button) { clicked = button->objectName(); });
+            // The save dialog that saving opens is noted and left without saving.
+            if (answer == QLatin1String("save")) {
+                on_next_modal(
+                    [&](QWidget* dialog) {
+                        next_window = dialog->objectName();
+                        child<QPushButton>(dialog, "annulla")->click();
+                    },
+                    box);
+            }
+            QTest::keyClick(box, static_cast<Qt::Key>(key));
+        });
+        QTimer guard;
+        connect(&guard, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        });
+        guard.start(1500);
+        p.form3()->close();
+
+        QCOMPARE(clicked, answer);
+        QCOMPARE(next_window,
+                 answer == QLatin1String("save") ? QStringLiteral("Form8") : QString());
+        QCOMPARE(p.form3()->isVisible(), answer != QLatin1String("discard"));
     }
 
     // The four ways out (the notes window's close box; Escape, esci and the close box of the main
