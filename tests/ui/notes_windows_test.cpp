@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <atomic>
 #include <chrono>
@@ -272,6 +273,29 @@ class NotesWindowsTest : public QObject {
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, p.notes->run_beside_windows([] {
             throw std::runtime_error("disk gone");
         }));
+    }
+
+    // While work runs beside the windows, a request from outside to close a window (as the window
+    // manager sends) is refused, so that the notes are not unloaded half-way through a load; once
+    // the work is done, the same request closes the window.
+    void a_close_request_during_work_beside_the_windows_is_refused() {
+        Program p;
+        p.note_entry()->trigger();
+        QWindow* notes_window = p.form3()->windowHandle();
+        std::atomic<bool> requested = false;
+        QTimer::singleShot(0, [&] {
+            notes_window->close();
+            requested = true;
+        });
+        p.notes->run_beside_windows([&] {
+            for (int wait = 0; wait < 500 && !requested; ++wait) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+        QVERIFY(requested);
+        QVERIFY(p.form3()->isVisible());
+        notes_window->close();
+        QVERIFY(!p.form3()->isVisible());
     }
 
     void carica_without_a_file_plays_the_error_sound_before_the_error_window() {
