@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
-# Sets up everything Vantile needs on Debian 12, builds it, and then starts the program
-# ("run") or runs every test ("test"). Run twice, it installs and rebuilds nothing needlessly.
+# Sets up what Vantile needs on Debian 12, builds it, and then starts the program ("run": the
+# packages for building and running, no tests built) or runs every test ("test": the test
+# packages too). Run twice, it installs and rebuilds nothing needlessly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 usage() { echo "usage: scripts/dev.sh run|test" >&2; exit 2; }
-[[ $# -eq 1 ]] || usage
+[[ $# -eq 1 && ($1 == run || $1 == test) ]] || usage
 
+# Installs the packages of the given lists that are missing.
 install_missing_packages() {
     local missing=() package
     while read -r package; do
         [[ -z $package || $package == \#* ]] && continue
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
             missing+=("$package")
-    done < scripts/debian-packages.txt
+    done < <(cat "$@")
     ((${#missing[@]})) || return 0
     local sudo=()
     [[ $(id -u) -eq 0 ]] || sudo=(sudo)
@@ -26,10 +28,16 @@ install_missing_packages() {
 preset=dev
 [[ ${CI:-} == true ]] && preset=ci
 
-install_missing_packages
+lists=(scripts/debian-packages.txt)
+build_tests=OFF
+if [[ $1 == test ]]; then
+    lists+=(scripts/debian-test-packages.txt)
+    build_tests=ON
+fi
+install_missing_packages "${lists[@]}"
 # CI also refuses sources that clang-format would change.
 [[ $1 == test && ${CI:-} == true ]] && bash scripts/check_format.sh
-cmake --preset "$preset" >/dev/null
+cmake --preset "$preset" -DVANTILE_BUILD_TESTS="$build_tests" >/dev/null
 cmake --build --preset "$preset"
 
 case $1 in
