@@ -57,6 +57,9 @@ depends=$(dpkg-deb -f "$package" Depends)
 [[ $depends == *libqt6widgets6* ]] || fail "Depends lacks the Qt 6 widgets library: $depends"
 [[ $depends == *libqt6multimedia6* ]] || fail "Depends lacks the sound module's library: $depends"
 [[ $depends == *fonts-liberation* ]] || fail "Depends lacks the window's font: $depends"
+recommends=$(dpkg-deb -f "$package" Recommends)
+[[ $recommends == *bash-completion* ]] ||
+    fail "Recommends lacks bash-completion, which reads the completion file: $recommends"
 dpkg-deb -x "$package" "$scratch/root"
 version=$("$scratch/root/usr/bin/vantile-cli" --version)
 [[ $version == "vantile-cli "* ]] || fail "vantile-cli --version printed '$version'"
