@@ -44,6 +44,27 @@ const NameIndex& index_for(const Category& category) {
     return indexes.at(static_cast<std::size_t>(category.number - 1));
 }
 
+// The length of the longest folded name of any unit: a name more than kMostEdits longer is
+// further than kMostEdits from every name.
+std::size_t longest_folded_name() {
+    static const std::size_t longest = [] {
+        std::size_t most = 0;
+        for (const Category& category : categories()) {
+            for (const Unit& unit : category.units) {
+                for (const TypedName& typed : typed_names(unit)) {
+                    most = std::max(most, fold_name(typed.text).size());
+                }
+            }
+        }
+        return most;
+    }();
+    return longest;
+}
+
+std::size_t length_difference(std::string_view a, std::string_view b) {
+    return a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
+}
+
 std::size_t edit_distance(std::string_view a, std::string_view b) {
     std::vector<std::size_t> row(b.size() + 1);
     for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
@@ -122,6 +143,9 @@ std::optional<TypedUnit> find_typed(const Category& category, std::string_view n
 std::vector<std::string_view> suggestions(std::span<const Category> categories,
                                           std::string_view name) {
     const std::string folded = fold_name(name);
+    // The edit distance is at least the difference in length: a name longer than every unit's
+    // name by more than kMostEdits is near none, and is not compared at all, however long.
+    if (folded.size() > longest_folded_name() + kMostEdits) return {};
     struct Candidate {
         std::size_t distance;
         std::string_view text;
@@ -130,7 +154,9 @@ std::vector<std::string_view> suggestions(std::span<const Category> categories,
     for (const Category& category : categories) {
         for (const Unit& unit : category.units) {
             for (const TypedName& typed : typed_names(unit)) {
-                const std::size_t distance = edit_distance(folded, fold_name(typed.text));
+                const std::string candidate = fold_name(typed.text);
+                if (length_difference(folded, candidate) > kMostEdits) continue;
+                const std::size_t distance = edit_distance(folded, candidate);
                 if (distance <= kMostEdits && distance < folded.size()) {
                     near.push_back({distance, typed.text});
                 }

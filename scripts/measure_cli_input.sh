@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # How vantile-cli's time and memory grow with the length of its input, for the inputs that once
 # grew faster than linearly: "session" typing N whole digits and N decimals (each character is
-# one key press), and "convert --batch" reading one line of N tabs. Each N is twice the one
+# one key press), "convert --batch" reading one line of N tabs, and an unknown unit name of N
+# letters in a batch line and as an argument (the suggestions for it). Each N is twice the one
 # before, so a time that about doubles with N is linear. Arguments: the largest N (default
 # 262144) and a vantile-cli to measure (default: build/dev's, built first). Target: time per
 # character flat from one N to the next.
@@ -58,4 +59,13 @@ for ((n = 16384; n <= largest; n *= 2)); do
         "$(measure "$work/decimals.$n" "$cli" session --locale it_IT)"
     printf '%-26s %10d %s\n' "convert --batch: N tabs" "$n" \
         "$(measure "$work/tabs.$n" "$cli" convert --batch)"
+    name=$(head -c "$n" /dev/zero | tr '\0' x)
+    printf '1\t1\t%s\tcm\n' "$name" >"$work/unknown.$n"
+    printf '%-26s %10d %s\n' "batch line: N-byte unit" "$n" \
+        "$(measure "$work/unknown.$n" "$cli" convert --batch)"
+    # Linux takes no single argument of 128 KiB or more.
+    if ((n < 131072)); then
+        printf '%-26s %10d %s\n' "convert 1 N-byte-unit cm" "$n" \
+            "$(measure "$work/unknown.$n" "$cli" convert 1 "$name" cm)"
+    fi
 done

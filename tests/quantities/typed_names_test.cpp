@@ -138,5 +138,29 @@ TEST(Suggestions, NoneForNamesFarFromEveryUnit) {
     EXPECT_TRUE(suggestions(categories(), "x").empty());
 }
 
+// The longest name any unit has, as it is compared.
+std::string longest_folded_name() {
+    std::string longest;
+    for (const Category& each : categories()) {
+        for (const Unit& unit : each.units) {
+            for (const TypedName& typed : typed_names(unit)) {
+                const std::string folded = fold_name(typed.text);
+                if (folded.size() > longest.size()) longest = folded;
+            }
+        }
+    }
+    return longest;
+}
+
+// Names longer than every unit's name are not searched: up to three letters more still find it.
+TEST(Suggestions, TheLongestNameIsFoundUpToThreeLettersLonger) {
+    const std::string longest = longest_folded_name();
+    const auto near = suggestions(categories(), longest + "zzz");
+    ASSERT_FALSE(near.empty());
+    EXPECT_EQ(fold_name(near.front()), longest);
+    EXPECT_TRUE(suggestions(categories(), longest + "zzzz").empty());
+    EXPECT_TRUE(suggestions(categories(), std::string(1 << 20, 'x')).empty());
+}
+
 }  // namespace
 }  // namespace vantile::quantities
