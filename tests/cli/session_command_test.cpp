@@ -8,6 +8,7 @@
 
 #include "cli/cli_error.h"
 #include "core/window_events.h"
+#include "platform/settings_file.h"
 #include "tests/cli/run_command.h"
 #include "tests/test_files.h"
 
@@ -112,6 +113,22 @@ TEST(Session, SettingsDirectoryKeepsLanguageAndSoundForTheNextSession) {
     ASSERT_EQ(shown.size(), 1u);
     expect_field(shown[0], "lingua", "\"en\"");
     expect_field(shown[0], "suono_modo", "2");
+}
+
+// Texts from stdin and from the settings file may hold any bytes; the JSON line stays UTF-8.
+TEST(Session, TextsThatAreNotUtf8AreShownAsWindows1252) {
+    const test_support::TemporaryDirectory directory;
+    // The language record: its length, then two Latin-1 letters.
+    using platform::SettingsFile;
+    const std::string before(SettingsFile::kRecordLength * (SettingsFile::kLanguageRecord - 1),
+                             '\0');
+    test_support::write_file(directory.path() / SettingsFile::kFileName,
+                             before + "\x02\x00\xe9\xff"s);
+    const auto shown =
+        session("clipboard a\xffz\nshow\n", {"--settings-dir", directory.path().string()});
+    ASSERT_EQ(shown.size(), 1u);
+    expect_field(shown[0], "clipboard", "\"a\xc3\xbfz\"");
+    expect_field(shown[0], "lingua", "\"\xc3\xa9\xc3\xbf\"");
 }
 
 // The argument a session line gives an event of each kind.
