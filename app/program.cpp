@@ -39,6 +39,7 @@ Program::Program()
                                                   note_files_, window_.get());
     window_->show();
     window_->activate();
+    notes_->offer_leftover_backups();
 }
 
 }  // namespace vantile::app

@@ -37,7 +37,7 @@ class Program {
     platform::QtWindowPlacement placement_;
     core::ConverterModel model_;
     std::unique_ptr<ui::Form28> window_;  // destroyed before the model it shows
-    platform::QtNoteFiles note_files_;
+    platform::QtNoteFiles note_files_{directory_};
     std::unique_ptr<ui::QtNotesWindows> notes_;  // the notes window beside the converter window
 };
 

@@ -138,7 +138,8 @@ class NotesWindow {
     vantile::platform::MemoryClipboard clipboard;
     vantile::platform::RecordingSound sound;
     vantile::platform::RecordingWindowPlacement placement;
-    vantile::platform::QtNoteFiles disk;
+    // Only loads are measured; the settings folder, where they look for backups, holds none.
+    vantile::platform::QtNoteFiles disk{fs::temp_directory_path().string()};
     QWidget main_window;
     vantile::ui::QtNotesWindows notes{program, clipboard, sound, placement, disk, &main_window};
 };

@@ -42,6 +42,19 @@ inline constexpr TextRow kOverwriteQuestion{
 inline constexpr TextRow kYes{"yes", {"&Sì", "&Yes", "&Ja"}};
 inline constexpr TextRow kNo{"no", {"&No", "&No", "&Nein"}};
 
+// A save that wrote a file in place was cut off (the program killed, the power gone) and left a
+// backup of the file's old text; asked at the next load or save of the file and at the next
+// start. The file's path follows the first line and the question follows the path, each on a
+// line of its own (CR LF).
+inline constexpr TextRow kLeftoverBackup{
+    "leftover_backup",
+    {"Il salvataggio di questo file si è interrotto:", "A save of this file was cut off:",
+     "Das Speichern dieser Datei wurde abgebrochen:"}};
+inline constexpr TextRow kPutBackQuestion{
+    "put_back",
+    {"Ripristinare il testo che il file aveva prima?", "Put back the text the file had before?",
+     "Den Text wiederherstellen, den die Datei vorher hatte?"}};
+
 // Asked before notes with unsaved text are thrown away (the program ends or the notes window is
 // closed), with its three buttons ("&" marks the access key); the two lines are separated by
 // CR LF.

@@ -18,9 +18,18 @@ namespace vantile::notes {
 //   complete and then renamed over it. Any failure leaves the old file and nothing beside it.
 // - Any other file (other hard links, another owner, a folder the user may not write) is
 //   written in place and flushed, so its links, owner and permissions stay. Its old contents are
-//   read first; when the write fails they are written back before the failure is reported.
+//   read first and kept in a backup on the disk (keep_backup) until the new ones are flushed;
+//   when no backup can be kept, the file is not written. When the write fails, the old contents
+//   are written back before the failure is reported; when that fails too, the backup stays.
+//   A backup left from an earlier save of the file is replaced: the caller offers it first
+//   (leftover_backups.h).
 //
 // Throws FileError when the file is refused or any step fails.
 void careful_save(NoteFiles& files, const std::string& path, std::string_view bytes);
+
+// Writes `old_bytes` from a backup of the file `target` back into it, the way careful_save would
+// (in one step, or in place when the file must stay the same file) but without a new backup: the
+// backup they come from is removed only once this returns. Throws FileError like careful_save.
+void put_back_old_text(NoteFiles& files, const std::string& target, std::string_view old_bytes);
 
 }  // namespace vantile::notes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -79,6 +80,17 @@ class NoteFiles {
     virtual void write_in_place(const std::string& target, std::string_view bytes) = 0;
     // Puts back the contents `old_bytes` read before a write_in_place that failed, the same way.
     virtual void restore(const std::string& target, std::string_view old_bytes) = 0;
+
+    // The backups that keep a file's old text while it is written in place (save_backup.h).
+    // The program's settings folder: backups of files whose own folder the user may not write
+    // lie there, and so do the notes that tell the next start where the other backups lie.
+    virtual std::string settings_folder() = 0;
+    // Writes `pieces`, one after the other, into a new file that only the user may read, flushes
+    // it to the disk and gives it the name `path` in one step (replacing a file of that name),
+    // with its folder flushed too. Until it is complete, nothing has that name; a failure leaves
+    // nothing behind.
+    virtual void write_backup(const std::string& path,
+                              std::span<const std::string_view> pieces) = 0;
 };
 
 }  // namespace vantile::notes

@@ -6,6 +6,7 @@
 
 #include "i18n/notes_texts.h"
 #include "notes/data_fields.h"
+#include "notes/leftover_backups.h"
 #include "notes/save_path.h"
 #include "notes/text_decoding.h"
 
@@ -33,6 +34,12 @@ void OpenDialogModel::click_file1(int row) {
 
 void OpenDialogModel::click_carica() {
     key_sound();
+    try {
+        offer_leftover_backup(files_, windows_, program_, label1_);
+    } catch (const std::exception&) {
+        report_file_error();
+        return;
+    }
     windows_.set_busy_cursor(true);
     // Reading, decoding and splitting a large file take a while: they run beside the windows,
     // which stay drawn meanwhile. Only reading can fail: the dialog goes once the file is read,

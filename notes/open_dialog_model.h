@@ -28,7 +28,8 @@ class OpenDialogModel : public FileDialogModel {
     const std::string& carica_text() const { return carica_; }
 
     void click_file1(int row) override;
-    // Reads the file named by Label1 and adds its fields to the notes (append_loaded: the busy
+    // Offers a backup that a cut-off save of the file left (offer_leftover_backup), then reads
+    // the file named by Label1 and adds its fields to the notes (append_loaded: the busy
     // cursor stays until the notes window shows them), then unloads the dialog. Any failure shows
     // the file error window, and the dialog stays open with the notes as they were.
     void click_carica();

@@ -5,6 +5,7 @@
 #include "i18n/notes_texts.h"
 #include "notes/careful_save.h"
 #include "notes/fileesiste.h"
+#include "notes/leftover_backups.h"
 #include "notes/save_path.h"
 #include "platform/file_conventions.h"
 
@@ -49,6 +50,7 @@ void SaveDialogModel::click_salva() {
     }
     try {
         const std::string path = save_path(label1_, text1_);
+        offer_leftover_backup(files_, windows_, program_, path);
         if (fileesiste(files_, path) && !windows_.ask_yes_no(overwrite_question())) return;
         windows_.set_busy_cursor(true);
         // The text and a final line break, with the line breaks of the system's text files.

@@ -163,6 +163,29 @@ void DiskNoteFiles::write_in_place(const std::string& target, std::string_view b
     }
 }
 
+void DiskNoteFiles::write_backup(const std::string& path,
+                                 std::span<const std::string_view> pieces) {
+    try {
+        NewFile file(path);
+        // The user's text, wherever it lies, for the user's eyes only.
+        struct stat only_the_user {};
+        only_the_user.st_uid = ::geteuid();
+        only_the_user.st_gid = ::getegid();
+        only_the_user.st_mode = S_IRUSR | S_IWUSR;
+        file.take_permissions_of(only_the_user);
+        for (const std::string_view piece : pieces) file.write_durably(piece);
+        const std::string complete = file.publish_hidden();
+        try {
+            replace(complete, path);
+        } catch (...) {
+            remove(complete);
+            throw;
+        }
+    } catch (const std::system_error& error) {
+        throw notes::FileError(error.what());
+    }
+}
+
 void DiskNoteFiles::restore(const std::string& target, std::string_view old_bytes) {
     // Written from the start like the failed write: the old bytes go back over blocks the file
     // already has, so on most file systems even a full disk takes them back.

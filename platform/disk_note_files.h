@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "notes/note_files.h"
@@ -19,6 +21,10 @@ class DiskNoteFiles : public notes::NoteFiles {
     // Larger files are refused: the notes window could not hold them anyway.
     static constexpr std::size_t kLargestFile = std::size_t{512} << 20;
 
+    // `settings_folder`: the program's settings folder (settings_directory()).
+    explicit DiskNoteFiles(std::string settings_folder)
+        : settings_folder_(std::move(settings_folder)) {}
+
     std::string current_directory() override;
     std::optional<std::vector<notes::DirectoryEntry>> list(const std::string& directory) override;
     bool exists(const std::string& path) override;
@@ -30,6 +36,11 @@ class DiskNoteFiles : public notes::NoteFiles {
     void remove(const std::string& path) noexcept override;
     void write_in_place(const std::string& target, std::string_view bytes) override;
     void restore(const std::string& target, std::string_view old_bytes) override;
+    std::string settings_folder() override { return settings_folder_; }
+    void write_backup(const std::string& path, std::span<const std::string_view> pieces) override;
+
+  private:
+    std::string settings_folder_;
 };
 
 }  // namespace vantile::platform

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "notes/error_window_model.h"
+#include "notes/leftover_backups.h"
 #include "notes/open_dialog_model.h"
 #include "notes/save_dialog_model.h"
 #include "ui/closing_held_off.h"
@@ -51,6 +52,10 @@ QtNotesWindows::~QtNotesWindows() = default;
 Form3* QtNotesWindows::form3() {
     if (!form3_) form3_ = std::make_unique<Form3>(model_);
     return form3_.get();
+}
+
+void QtNotesWindows::offer_leftover_backups() {
+    notes::offer_leftover_backups(files_, *this, program_);
 }
 
 bool QtNotesWindows::eventFilter(QObject* watched, QEvent* event) {

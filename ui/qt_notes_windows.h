@@ -35,6 +35,8 @@ class QtNotesWindows : public QObject, public notes::NotesWindows {
     // The notes window, made the first time it is needed, so that a start without notes does not
     // build a text editor.
     Form3* form3();
+    // At the start: offers the old text of files whose save was cut off (leftover_backups.h).
+    void offer_leftover_backups();
 
     void show_open_dialog() override;
     void show_save_dialog() override;

@@ -10,7 +10,8 @@
 
 namespace vantile::platform {
 
-QtNoteFiles::QtNoteFiles(const QLocale& locale) : collator_(locale) {
+QtNoteFiles::QtNoteFiles(std::string settings_folder, const QLocale& locale)
+    : DiskNoteFiles(std::move(settings_folder)), collator_(locale) {
     collator_.setCaseSensitivity(Qt::CaseInsensitive);
 }
 

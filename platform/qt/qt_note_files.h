@@ -14,7 +14,8 @@ namespace vantile::platform {
 class QtNoteFiles final : public DiskNoteFiles {
   public:
     // Names are sorted as `locale` sorts them: the user's locale unless another is given.
-    explicit QtNoteFiles(const QLocale& locale = QLocale());
+    // `settings_folder`: the program's settings folder (settings_directory()).
+    explicit QtNoteFiles(std::string settings_folder, const QLocale& locale = QLocale());
 
     std::vector<notes::Volume> volumes() override;
     void sort_names(std::vector<std::string>& names) override;

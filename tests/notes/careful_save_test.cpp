@@ -7,16 +7,21 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <set>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "notes/backup_record.h"
+#include "notes/save_backup.h"
 #include "tests/notes/scripted_files.h"
 #include "tests/platform/file_size_limit.h"
 #include "tests/test_files.h"
@@ -44,8 +49,33 @@ unsigned mode_of(const fs::path& path) {
 }
 
 const Strings kRenamed{"resolve", "inspect", "write_temporary", "replace"};
-const Strings kWrittenInPlace{"resolve", "inspect", "read", "write_in_place"};
 const Strings kRefused{"resolve", "inspect"};
+// Before a write in place: a note in the settings folder and the backup beside the file, or the
+// backup alone in the settings folder when the file's folder may not be written.
+const Strings kBackupBeside{"write_backup", "write_backup"};
+const Strings kBackupInSettings{"write_backup"};
+
+Strings joined(std::initializer_list<Strings> parts) {
+    Strings all;
+    for (const Strings& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+Strings written_in_place(const Strings& backup) {
+    return joined({{"resolve", "inspect", "read"}, backup, {"write_in_place"}});
+}
+
+// The backup of `target` that a save in place keeps, if there is a complete one.
+std::optional<vantile::notes::BackupContents> kept_backup(ScriptedFiles& files,
+                                                          const fs::path& target,
+                                                          std::string& text) {
+    for (const auto& place : vantile::notes::backup_places(files.settings_folder(), target)) {
+        if (!fs::exists(place.backup)) continue;
+        text = contents_of(place.backup);
+        return vantile::notes::read_backup(text);
+    }
+    return std::nullopt;
+}
 
 // A directory holding the old notes file, with bytes that no text reading would keep as they are.
 template <class Base>
@@ -131,14 +161,16 @@ TEST_F(CarefulSave, AFullDiskLeavesTheOldFileAndNothingBesideIt) {
     EXPECT_EQ(names_in(directory.path()), Strings{"notes.txt"});
 }
 
+// The disk has room for the backup of the old text, not for the new text.
 TEST_F(CarefulSave, AFullDiskDuringAWriteInPlacePutsTheOldTextBackUnderEveryName) {
     fs::create_hard_link(target, other_name);
     {
-        const vantile::test_support::FileSizeLimit full_disk(16);
-        EXPECT_THROW(careful_save(files, target.string(), "more than the disk has room for\n"),
-                     FileError);
+        const vantile::test_support::FileSizeLimit full_disk(1024);
+        EXPECT_THROW(careful_save(files, target.string(), std::string(4096, 'x')), FileError);
     }
-    EXPECT_EQ(files.steps, (Strings{"resolve", "inspect", "read", "write_in_place", "restore"}));
+    EXPECT_EQ(
+        files.steps,
+        joined({{"resolve", "inspect", "read"}, kBackupBeside, {"write_in_place", "restore"}}));
     EXPECT_EQ(contents_of(target), old_contents);
     EXPECT_EQ(contents_of(other_name), old_contents);
     EXPECT_EQ(status_of(target).st_nlink, 2u);
@@ -154,39 +186,6 @@ TEST_F(CarefulSave, AsRootAFileOfAnotherOwnerKeepsItsOwnerGroupAndMode) {
     EXPECT_EQ(after.st_uid, 65534u);
     EXPECT_EQ(after.st_gid, 65534u);
     EXPECT_EQ(after.st_mode & 07777, 0640u);
-}
-
-// The program killed at any moment of a save: the name holds the old or the new contents, never
-// a mix, and nothing half-written is left beside it (at most a complete copy of the new text,
-// killed between naming it and renaming it over the old file).
-TEST_F(CarefulSave, AKilledSaveLeavesTheOldOrTheNewTextAndNoPartialFile) {
-    const std::string new_contents(std::size_t{4} << 20, 'n');
-    for (int round = 0; round < 24; ++round) {
-        SCOPED_TRACE(round);
-        write_file(target, old_contents);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            try {
-                for (;;) careful_save(files, target.string(), new_contents);
-            } catch (...) {
-            }
-            ::_exit(1);
-        }
-        ::usleep(static_cast<useconds_t>(500 + round * 1500));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process ended on its own";
-
-        const std::string now = contents_of(target);
-        EXPECT_TRUE(now == old_contents || now == new_contents) << now.size() << " bytes";
-        for (const std::string& name : names_in(directory.path())) {
-            if (name == "notes.txt") continue;
-            EXPECT_EQ(contents_of(directory.path() / name).size(), new_contents.size()) << name;
-            fs::remove(directory.path() / name);
-        }
-    }
 }
 
 // How a file stands towards the user, made on the disk where root can make it and reported by
@@ -235,6 +234,9 @@ const Standing kReadOnlyHardLinked{"FileTheUserMayNotWriteWithAnotherHardLink", 
 template <class Param>
 class StandingSave : public WithOldNotesFile<::testing::TestWithParam<Param>> {
   protected:
+    static Strings backup_steps(const Standing& standing) {
+        return standing.reported == folder_may_not_be_written ? kBackupInSettings : kBackupBeside;
+    }
     // Makes the standing and returns the name the save uses.
     fs::path make(const Standing& standing) {
         if (standing.other_hard_link) fs::create_hard_link(this->target, this->other_name);
@@ -273,7 +275,8 @@ TEST_P(ReplacingByStanding, TakesTheWayTheStandingAllows) {
             EXPECT_EQ(contents_of_every_name(standing), Strings(names, old_contents));
         } else {
             careful_save(files, saved_name.string(), text);
-            EXPECT_EQ(files.steps, way == Way::renamed ? kRenamed : kWrittenInPlace);
+            EXPECT_EQ(files.steps,
+                      way == Way::renamed ? kRenamed : written_in_place(backup_steps(standing)));
             EXPECT_EQ(contents_of_every_name(standing), Strings(names, text));
         }
         const struct stat after = status_of(target);
@@ -301,8 +304,9 @@ INSTANTIATE_TEST_SUITE_P(EveryStanding, ReplacingByStanding,
 struct InPlaceFault {
     const char* name;
     std::set<std::string> failing;
-    Strings steps;
-    bool old_text_kept;  // false: the old text could not be put back either
+    Strings steps_before_backup;
+    Strings steps_after_backup;  // empty: no backup is made
+    bool old_text_kept;          // false: the old text could not be put back either
 };
 
 void PrintTo(const InPlaceFault& fault, std::ostream* os) {
@@ -310,22 +314,25 @@ void PrintTo(const InPlaceFault& fault, std::ostream* os) {
 }
 
 const InPlaceFault kInPlaceFaults[] = {
-    {"Inspect", {"inspect"}, {"resolve", "inspect"}, true},
-    {"ReadOfTheOldText", {"read"}, {"resolve", "inspect", "read"}, true},
+    {"Inspect", {"inspect"}, {"resolve", "inspect"}, {}, true},
+    {"ReadOfTheOldText", {"read"}, {"resolve", "inspect", "read"}, {}, true},
     {"WriteHalfWay",
      {"write_in_place"},
-     {"resolve", "inspect", "read", "write_in_place", "restore"},
+     {"resolve", "inspect", "read"},
+     {"write_in_place", "restore"},
      true},
     {"WriteAndRestore",
      {"write_in_place", "restore"},
-     {"resolve", "inspect", "read", "write_in_place", "restore"},
+     {"resolve", "inspect", "read"},
+     {"write_in_place", "restore"},
      false},
 };
 
 using WritingInPlace = StandingSave<std::tuple<Standing, InPlaceFault>>;
 
 // Whatever makes the save write in place, a failure of any of its steps is reported; the old
-// text is back under every name of the file whenever it can be put back.
+// text is back under every name of the file whenever it can be put back, and otherwise a complete
+// backup of it stays.
 TEST_P(WritingInPlace, AFailurePutsTheOldTextBack) {
     const auto& [standing, fault] = GetParam();
     const fs::path saved_name = make(standing);
@@ -342,16 +349,26 @@ TEST_P(WritingInPlace, AFailurePutsTheOldTextBack) {
                 << error.what();
         }
     }
-    EXPECT_EQ(files.steps, fault.steps);
+    const bool backup_made = !fault.steps_after_backup.empty();
+    EXPECT_EQ(files.steps,
+              joined({fault.steps_before_backup, backup_made ? backup_steps(standing) : Strings{},
+                      fault.steps_after_backup}));
+    std::string backup_text;
+    const auto backup = kept_backup(files, target, backup_text);
     if (fault.old_text_kept) {
         const std::size_t names = standing.other_hard_link ? 2 : 1;
         EXPECT_EQ(contents_of_every_name(standing), Strings(names, old_contents));
+        EXPECT_FALSE(backup.has_value());
+        EXPECT_EQ(names_in(directory.path()), names_before);
+    } else {
+        ASSERT_TRUE(backup.has_value());
+        EXPECT_EQ(backup->target, target.string());
+        EXPECT_EQ(backup->old_bytes, old_contents);
     }
     const struct stat after = status_of(target);
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(after.st_nlink, before.st_nlink);
     EXPECT_EQ(after.st_mode & 07777, 0640u);
-    EXPECT_EQ(names_in(directory.path()), names_before);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryReasonAndStep, WritingInPlace,
@@ -362,6 +379,107 @@ INSTANTIATE_TEST_SUITE_P(EveryReasonAndStep, WritingInPlace,
                              return std::string(std::get<0>(info.param).name) + "_" +
                                     std::get<1>(info.param).name;
                          });
+
+// What a file holds after its save was killed.
+struct KillCounts {
+    int kills = 0;
+    int old_text = 0;
+    int new_text = 0;
+    int backup_present = 0;       // neither text, but a complete backup of the one before
+    int torn_without_backup = 0;  // neither text and no such backup: the text is lost
+};
+
+// A size or count for the killed saves from the environment (the measuring script sets them),
+// or the one small enough for every test run.
+std::size_t from_environment(const char* name, std::size_t otherwise) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? otherwise : std::stoul(value);
+}
+
+using KilledSave = StandingSave<Standing>;
+
+// The program killed at random moments of saves that write the old and the new text by turns:
+// the file then holds the old or the new text, or else a complete backup of the text it had
+// before the save lies beside it (or in the settings folder), and nothing half-written is left
+// beside it (at most a complete copy of one text, killed between naming it and renaming it over
+// the file). VANTILE_KILLED_SAVE_MB and VANTILE_KILLED_SAVES make it larger
+// (scripts/kill_in_place_save.sh).
+TEST_P(KilledSave, AKilledSaveLeavesTheOldOrTheNewTextOrACompleteBackupOfTheOld) {
+    const std::size_t size = from_environment("VANTILE_KILLED_SAVE_MB", 4) << 20;
+    const int rounds = static_cast<int>(from_environment("VANTILE_KILLED_SAVES", 24));
+    const std::string old_text(size, 'o');
+    const std::string new_text(size - 1, 'n');  // one byte shorter: the cut to length counts too
+    const fs::path saved_name = make(GetParam());
+
+    // The kills fall anywhere in the time of two saves, one of each text.
+    write_file(target, old_text);
+    const auto started = std::chrono::steady_clock::now();
+    careful_save(files, saved_name.string(), new_text);
+    careful_save(files, saved_name.string(), old_text);
+    const auto span = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - started);
+    const unsigned seed = std::random_device{}();
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<long> moment(0, span.count());
+
+    KillCounts counts;
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round << ", seed " << seed);
+        write_file(target, old_text);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                for (bool fresh = true;; fresh = !fresh) {
+                    careful_save(files, saved_name.string(), fresh ? new_text : old_text);
+                }
+            } catch (...) {
+            }
+            ::_exit(1);
+        }
+        ::usleep(static_cast<useconds_t>(moment(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process ended on its own";
+        ++counts.kills;
+
+        const std::string now = contents_of(target);
+        std::string backup_text;
+        const auto backup = kept_backup(files, target, backup_text);
+        const bool whole_backup = backup && backup->target == target.string() &&
+                                  (backup->old_bytes == old_text || backup->old_bytes == new_text);
+        if (now == old_text) {
+            ++counts.old_text;
+        } else if (now == new_text) {
+            ++counts.new_text;
+        } else if (whole_backup) {
+            ++counts.backup_present;
+        } else {
+            ++counts.torn_without_backup;
+            ADD_FAILURE() << "a mix of " << now.size() << " bytes and no complete backup";
+        }
+        for (const fs::path& folder : {directory.path(), fs::path(files.settings_folder())}) {
+            for (const std::string& name : names_in(folder)) {
+                const fs::path path = folder / name;
+                if (path == target || path == other_name) continue;
+                if (!name.ends_with(".vantile-backup") && !name.ends_with(".vantile-pointer")) {
+                    const std::size_t length = contents_of(path).size();
+                    EXPECT_TRUE(length == old_text.size() || length == new_text.size()) << name;
+                }
+                fs::remove(path);
+            }
+        }
+    }
+    std::cout << "kills " << counts.kills << ": old text " << counts.old_text << ", new text "
+              << counts.new_text << ", a mix beside a complete backup " << counts.backup_present
+              << ", a mix without one " << counts.torn_without_backup << " (" << (size >> 20)
+              << " MB, kills within " << span.count() / 1000 << " ms, seed " << seed << ")\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(RenamedOrWrittenInPlace, KilledSave,
+                         ::testing::Values(kOwnFile, kHardLinked, kReadOnlyFolder),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The standings that only a user other than root has on the disk (root may write any file and
 // folder). tests/run_unprivileged.sh runs these as an unprivileged user when the suite runs as
@@ -376,7 +494,8 @@ class CarefulSaveAsAUser : public CarefulSave {
 
     // Saves a text longer than the disk has room for, then one that fits: the first leaves the
     // old text, the second is written in place; both keep the file itself.
-    void expect_written_in_place(const fs::path& file, const std::string& old_text) {
+    void expect_written_in_place(const fs::path& file, const std::string& old_text,
+                                 const Strings& backup) {
         const struct stat before = status_of(file);
         const Strings names_before = names_in(file.parent_path());
         {
@@ -386,7 +505,7 @@ class CarefulSaveAsAUser : public CarefulSave {
         EXPECT_EQ(contents_of(file), old_text);
         files.steps.clear();
         careful_save(files, file.string(), "new text\n");
-        EXPECT_EQ(files.steps, kWrittenInPlace);
+        EXPECT_EQ(files.steps, written_in_place(backup));
         EXPECT_EQ(contents_of(file), "new text\n");
         const struct stat after = status_of(file);
         EXPECT_EQ(after.st_ino, before.st_ino);
@@ -426,7 +545,7 @@ TEST_F(CarefulSaveAsAUser, AWritableFileInAReadOnlyFolderIsWrittenInPlace) {
     const fs::path file = folder / "notes.txt";
     write_file(file, old_contents);
     const ReadOnlyFolder read_only(folder);
-    expect_written_in_place(file, old_contents);
+    expect_written_in_place(file, old_contents, kBackupInSettings);
 }
 
 TEST_F(CarefulSaveAsAUser, AFileOfAnotherOwnerIsWrittenInPlaceAndKeepsItsOwner) {
@@ -436,7 +555,7 @@ TEST_F(CarefulSaveAsAUser, AFileOfAnotherOwnerIsWrittenInPlaceAndKeepsItsOwner) 
     const fs::path file(shared);
     write_file(file, old_contents);
     ASSERT_NE(status_of(file).st_uid, ::geteuid());
-    expect_written_in_place(file, old_contents);
+    expect_written_in_place(file, old_contents, kBackupBeside);
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ TEST(DiskNames, SortAsTheLocaleSortsThem) {
     };
     for (const auto& [locale, sorted] : kCases) {
         SCOPED_TRACE(locale.name().toStdString());
-        vantile::platform::QtNoteFiles disk(locale);
+        vantile::platform::QtNoteFiles disk(/*settings_folder=*/"", locale);
         Strings order = names;
         disk.sort_names(order);
         EXPECT_EQ(order, sorted);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,8 +11,8 @@ namespace vantile::test_support {
 
 // Records the windows the notes commands open, as "Form7", "Form10", "message: TEXT",
 // "question: TEXT [YES|NO]", "discard? TEXT [SAVE|DISCARD|BACK]", "busy", "idle" and "Form7 done".
-// The dialogs run `user` while they are open (the user's part), the yes/no question gets `answer`
-// and the question before discarding `discard_answer`.
+// The dialogs run `user` while they are open (the user's part), the yes/no questions get
+// `answers` in order and then `answer`, and the question before discarding `discard_answer`.
 class RecordingWindows : public notes::NotesWindows {
   public:
     void show_open_dialog() override { open("Form7"); }
@@ -21,7 +22,10 @@ class RecordingWindows : public notes::NotesWindows {
     bool ask_yes_no(const notes::YesNoQuestion& question) override {
         shown.push_back("question: " + question.text + " [" + question.yes + "|" + question.no +
                         "]");
-        return answer;
+        if (answers.empty()) return answer;
+        const bool next = answers.front();
+        answers.pop_front();
+        return next;
     }
     notes::DiscardAnswer ask_before_discarding(const notes::DiscardQuestion& question) override {
         shown.push_back("discard? " + question.text + " [" + question.save + "|" +
@@ -33,6 +37,7 @@ class RecordingWindows : public notes::NotesWindows {
     void run_beside_windows(const std::function<void()>& work) override { work(); }
 
     std::vector<std::string> shown;
+    std::deque<bool> answers;
     bool answer = false;
     notes::DiscardAnswer discard_answer = notes::DiscardAnswer::back;
     std::function<void()> user;

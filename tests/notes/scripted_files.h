@@ -3,18 +3,21 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "notes/note_files.h"
 #include "platform/qt/qt_note_files.h"
+#include "tests/test_files.h"
 
 namespace vantile::test_support {
 
 // The disk as the program sees it, with what a test can change: the volume list, the steps that
 // fail (by their method names, e.g. "replace" or "read") as a full disk, a lost permission or a
-// vanished directory would make them fail, and what `inspect` reports about a file.
+// vanished directory would make them fail, and what `inspect` reports about a file. Its settings
+// folder is a fresh temporary directory.
 class ScriptedFiles : public notes::NoteFiles {
   public:
     std::optional<std::vector<notes::Volume>> volume_list;
@@ -72,6 +75,11 @@ class ScriptedFiles : public notes::NoteFiles {
         step("restore");
         disk_.restore(target, old_bytes);
     }
+    std::string settings_folder() override { return disk_.settings_folder(); }
+    void write_backup(const std::string& path, std::span<const std::string_view> pieces) override {
+        step("write_backup");
+        disk_.write_backup(path, pieces);
+    }
 
   private:
     void step(const char* name) {
@@ -81,7 +89,8 @@ class ScriptedFiles : public notes::NoteFiles {
         }
     }
 
-    platform::QtNoteFiles disk_;
+    TemporaryDirectory settings_;
+    platform::QtNoteFiles disk_{settings_.path().string()};
 };
 
 }  // namespace vantile::test_support
