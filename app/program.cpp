@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <exception>
 
 #include "platform/default_sounds.h"
 #include "platform/qt/data_directory.h"
@@ -24,7 +25,14 @@ Program::Program()
       settings_(directory_),
       sound_(directory_),
       model_(state_, clipboard_, sound_, launcher_, locale_separators()) {
-    state_ = core::stored_program_state(settings_);
+    // Settings that cannot be read (a FIFO or a directory in the file's place, no permission)
+    // leave the defaults, and the window says why once it is shown.
+    try {
+        state_ = core::stored_program_state(settings_);
+    } catch (const std::exception& error) {
+        state_ = core::default_program_state();
+        model_.report_unread_settings(error.what());
+    }
     model_.set_settings_store(&settings_);
     model_.set_window_placement(&placement_);
     // First start: the shipped sounds go beside the settings, never over the user's own. A sound

@@ -43,6 +43,9 @@ class ConverterModel {
 
     // Where language and sound choices are remembered; none keeps them for this run only.
     void set_settings_store(platform::SettingsStore* store) { settings_ = store; }
+    // The stored settings could not be read at start (the system's reason): the program goes on
+    // with its defaults, and the window says so once.
+    void report_unread_settings(std::string_view reason);
 
     // A message the view shows once in a message box (a setting that could not be saved).
     std::optional<std::string> take_message() { return std::exchange(message_, std::nullopt); }

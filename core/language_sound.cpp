@@ -85,6 +85,11 @@ void ConverterModel::click_lingua(std::string_view code) {
     }
 }
 
+void ConverterModel::report_unread_settings(std::string_view reason) {
+    message_ = text_in(i18n::kSettingsNotRead, program_.lingua);
+    *message_ += reason;
+}
+
 void ConverterModel::click_suono(std::int16_t mode) {
     control_to_change(ControlId::suo1).checked = mode == kOwnSounds;
     control_to_change(ControlId::suo).checked = mode == kSystemBeep;

@@ -24,12 +24,18 @@ struct ProgramState {
     std::string title = "vantile";
 };
 
-// The state the program starts with: the stored language and sound mode, and the default
-// language when none is stored yet.
-inline ProgramState stored_program_state(platform::SettingsStore& settings) {
+// The state the program starts with when nothing is stored.
+inline ProgramState default_program_state() {
     ProgramState state;
-    state.lingua = settings.load_language();
-    if (state.lingua.empty()) state.lingua = i18n::kDefaultLanguageCode;
+    state.lingua = i18n::kDefaultLanguageCode;
+    return state;
+}
+
+// The state the program starts with: the stored language and sound mode, and the default
+// language when none is stored yet. What the store throws is passed on.
+inline ProgramState stored_program_state(platform::SettingsStore& settings) {
+    ProgramState state = default_program_state();
+    if (std::string stored = settings.load_language(); !stored.empty()) state.lingua = stored;
     state.suono_modo = settings.load_sound_mode();
     return state;
 }

@@ -38,6 +38,12 @@ inline constexpr TextRow kSoundNotSaved{
     "suono_non_salvato",
     {"Impossibile salvare l'impostazione del suono: ", "The sound setting could not be saved: ",
      "Die Toneinstellung konnte nicht gespeichert werden: "}};
+// The warning at start when the settings could not be read: the program starts with its defaults.
+inline constexpr TextRow kSettingsNotRead{
+    "impostazioni_non_lette",
+    {"Impossibile leggere le impostazioni, si usano quelle predefinite: ",
+     "The settings could not be read; the defaults are used: ",
+     "Die Einstellungen konnten nicht gelesen werden; es gelten die Voreinstellungen: "}};
 
 // Where the category buttons 3 to 7 go per language (twips); width 0 keeps the current width.
 struct CategoryButtonLayout {

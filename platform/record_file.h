@@ -17,7 +17,8 @@ class RecordFile {
         save,  // writing only; a missing file is created, an existing one is never truncated
     };
 
-    // `path` must outlive the object. A directory of that name is refused with EISDIR.
+    // `path` must outlive the object. A directory of that name is refused with EISDIR; a FIFO,
+    // socket or device with EINVAL, at once and without opening its other end.
     RecordFile(const std::string& path, Mode mode);
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;

@@ -50,6 +50,11 @@ RecordFile::RecordFile(const std::string& path, Mode mode) : path_(path), handle
     if (file == INVALID_HANDLE_VALUE) {
         windows::fail_with(open_error(name, GetLastError()), "cannot open settings file", path_);
     }
+    // Only a file on a disk: a device or pipe of the file's name is refused, as on Linux.
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        CloseHandle(file);
+        windows::fail_with(EINVAL, "cannot use settings file (not a regular file)", path_);
+    }
     handle_ = reinterpret_cast<std::intptr_t>(file);
 }
 

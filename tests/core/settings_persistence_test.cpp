@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/settings_file.h"
 #include "tests/core/converter_fixture.h"
 #include "tests/test_files.h"
@@ -63,6 +66,30 @@ TEST(SettingsPersistence, AFailedSaveBecomesAMessageInTheCurrentLanguage) {
         ASSERT_NE(sound_message, std::nullopt) << c.language;
         EXPECT_TRUE(sound_message->starts_with(c.sound_warning)) << *sound_message;
     }
+}
+
+// Settings that cannot be read at start (here a directory has the file's name) leave the defaults,
+// and the window says so once, with the system's reason.
+TEST(SettingsPersistence, UnreadableSettingsStartWithTheDefaultsAndAWarning) {
+    const test_support::TemporaryDirectory directory;
+    std::filesystem::create_directory(directory.path() / platform::SettingsFile::kFileName);
+    platform::SettingsFile settings(directory.path().string());
+
+    ProgramState program = default_program_state();
+    std::string reason;
+    try {
+        program = stored_program_state(settings);
+        ADD_FAILURE() << "a directory was read as settings";
+    } catch (const std::system_error& error) {
+        reason = error.what();
+    }
+    MemoryConverter window({".", ","}, program, &settings);
+    window.model.report_unread_settings(reason);
+    EXPECT_EQ(window.program.lingua, "it");
+    EXPECT_EQ(window.program.suono_modo, kNoSound);
+    EXPECT_EQ(window.model.take_message(),
+              "Impossibile leggere le impostazioni, si usano quelle predefinite: " + reason);
+    EXPECT_EQ(window.model.take_message(), std::nullopt);
 }
 
 }  // namespace

@@ -16,6 +16,15 @@
 
 #include "tests/test_files.h"
 
+#ifndef _WIN32
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "tests/platform/file_size_limit.h"
+#endif
+
 namespace vantile::platform {
 namespace {
 
@@ -290,13 +299,48 @@ TEST_F(SettingsFileTest, AReadOnlyFileLoadsButRefusesSavesUnchanged) {
     fs::permissions(file, fs::perms::owner_all);
 }
 
+#ifndef _WIN32
 TEST_F(SettingsFileTest, AFailedWriteIsReported) {
-    // Every write to /dev/full fails with ENOSPC after the file has been opened.
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    fs::create_symlink("/dev/full", file);
-    EXPECT_EQ(error_of(kSaveLanguage, settings).code().value(), ENOSPC);
-    EXPECT_EQ(error_of(kSaveSoundMode, settings).code().value(), ENOSPC);
+    // The disk is as good as full: the file may not grow past what it holds.
+    write_file(random_bytes(100));
+    const test_support::FileSizeLimit limit(100);
+    EXPECT_EQ(error_of(kSaveLanguage, settings).code().value(), EFBIG);
+    EXPECT_EQ(error_of(kSaveSoundMode, settings).code().value(), EFBIG);
 }
+
+// A FIFO, a socket or a device in place of the file is refused by every access at once: a FIFO
+// used to hold the program in open() until some other program opened its other end.
+TEST_F(SettingsFileTest, AnythingButARegularFileIsRefusedByEveryAccessWithoutWaiting) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    } kinds[] = {
+        {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"socket",
+         [](const fs::path& p) {
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             ASSERT_LT(p.string().size(), sizeof address.sun_path);
+             std::strcpy(address.sun_path, p.c_str());
+             const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+             ::close(s);
+         }},
+        {"device", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        fs::remove(file);
+        kind.make(file);
+        for (const Access& access : kAccesses) {
+            SCOPED_TRACE(access.name);
+            const std::system_error error = error_of(access, settings);
+            EXPECT_EQ(error.code().value(), EINVAL);
+            EXPECT_NE(std::string(error.what()).find("not a regular file"), std::string::npos);
+        }
+    }
+}
+#endif
 
 TEST_F(SettingsFileTest, ALanguageCodeLongerThan32BytesIsRefusedWithoutTouchingTheFile) {
     const Bytes before = random_bytes(600);
