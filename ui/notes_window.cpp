@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -14,9 +13,9 @@
 
 #include "platform/qt/qt_text.h"
 #include "ui/accessibility.h"
-#include "ui/closing_held_off.h"
 #include "ui/designed_colours.h"
 #include "ui/paste_safe_text_edit.h"
+#include "ui/text_in_pieces.h"
 #include "ui/twips.h"
 #include "ui/twips_rect.h"
 #include "ui/utf8_positions.h"
@@ -26,41 +25,6 @@ namespace vantile::ui {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
-
-// Text added at the end beyond this size goes in by pieces of about this size, each ending at a
-// line end, with the window repainted in between.
-constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
-
-// In so large an addition, up to this many lines of up to this many characters in all share one
-// paragraph of the document, the line ends inside it kept as line separators. Each paragraph
-// costs the document far more than its characters do (a file of two million short lines takes
-// seconds as two million paragraphs), while a paragraph of a few kilobytes is still laid out at
-// once when it is shown or typed into; a long line ends its paragraph, so that the lines after it
-// are laid out without it. The text read back from the document is the same: it gives a line
-// separator as a line end.
-constexpr int kLinesPerParagraph = 64;
-constexpr qsizetype kParagraphCharacters = 4096;
-
-// The text of a large addition, its line ends turned into line separators but where a paragraph
-// is full. A line end after a carriage return stays: the pair is one line end to the document,
-// and a lone carriage return would become one too.
-QString in_paragraphs_of_lines(std::string_view text) {
-    QString converted = platform::to_qstring(text);
-    int lines = 0;
-    QChar* const begin = converted.data();
-    QChar* const end = begin + converted.size();
-    const QChar* paragraph = begin;
-    for (QChar* c = begin; c != end; ++c) {
-        if (*c != u'\n' || (c != begin && c[-1] == u'\r')) continue;
-        if (++lines < kLinesPerParagraph && c - paragraph < kParagraphCharacters) {
-            *c = QChar::LineSeparator;
-        } else {
-            lines = 0;
-            paragraph = c + 1;
-        }
-    }
-    return converted;
-}
 
 // A line longer than this (in bytes) is wrapped at the text area's width: laid out as one line, it
 // would be shaped and drawn whole at every repaint and every key, so that the idle window keeps
@@ -195,33 +159,11 @@ void Form3::apply_edit(const notes::NoteEdit& edit, bool at_end) {
         cursor.setPosition(static_cast<int>(utf16_position(text, edit.start + edit.length)),
                            QTextCursor::KeepAnchor);
     }
-    if (at_end && edit.text.size() > kPieceBytes) {
+    if (edit.text.size() > kPieceBytes) {
         insert_in_pieces(cursor, edit.text);
     } else {
         cursor.insertText(platform::to_qstring(edit.text));
     }
-}
-
-void Form3::insert_in_pieces(QTextCursor& cursor, std::string_view text) {
-    // The window is repainted first (a dialog that closed leaves no image behind) and after
-    // each piece; the user's input and requests to close a window wait until the text is in
-    // place. So large an addition is not kept for undo: the history starts again after it.
-    const ClosingHeldOff closing_held_off;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    QTextDocument* document = note_->document();
-    document->setUndoRedoEnabled(false);
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = std::min(text.size(), start + kPieceBytes);
-        if (end < text.size()) {
-            const std::size_t line_end = text.find('\n', end);
-            end = line_end == std::string_view::npos ? text.size() : line_end + 1;
-        }
-        cursor.insertText(in_paragraphs_of_lines(text.substr(start, end - start)));
-        start = end;
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    document->setUndoRedoEnabled(true);
 }
 
 void Form3::follow_line_lengths(const std::vector<notes::NoteEdit>& edits) {
@@ -258,8 +200,13 @@ bool Form3::event(QEvent* event) {
 
 void Form3::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    const QRect outer = frameGeometry();
-    model_.resize(outer.width() * kTwipsPerPixel, outer.height() * kTwipsPerPixel);
+    // The model takes the designed frame and menu bar off the outer size. The window manager's
+    // frame differs from the designed one, and at the first showing it does not exist yet: the
+    // model is given the outer size the designed frame would have around the area under the menu
+    // bar, so that the text area fills that area.
+    const QSize inner = centralWidget()->size();
+    model_.resize(inner.width() * kTwipsPerPixel + notes::NotesModel::kFrameWidth,
+                  inner.height() * kTwipsPerPixel + notes::NotesModel::kFrameAndMenuHeight);
     note_->setGeometry(twips_rect_to_pixels(model_.note_rect()));
 }
 

@@ -2,13 +2,11 @@
 
 #include <QMainWindow>
 #include <functional>
-#include <string_view>
 #include <vector>
 
 #include "notes/notes_model.h"
 
 class QPlainTextEdit;
-class QTextCursor;
 
 namespace vantile::ui {
 
@@ -16,8 +14,8 @@ namespace vantile::ui {
 // hands the text and the selection to the model before each model event (only when they changed)
 // and afterwards applies the model's own changes to the text area as edits, so the text is
 // copied once per event and never per keystroke, and the text area keeps its undo history.
-// A large addition at the end (a loaded file) goes in piece by piece with the window repainted in
-// between, and a line too long to be drawn whole at every repaint makes the text area wrap.
+// A large change (a loaded file, a large paste) goes in piece by piece with the windows repainted
+// in between, and a line too long to be drawn whole at every repaint makes the text area wrap.
 class Form3 : public QMainWindow {
   public:
     explicit Form3(notes::NotesModel& model, QWidget* parent = nullptr);
@@ -41,7 +39,6 @@ class Form3 : public QMainWindow {
     void send_text();
     void apply_edits();
     void apply_edit(const notes::NoteEdit& edit, bool at_end);
-    void insert_in_pieces(QTextCursor& cursor, std::string_view text);
     void follow_line_lengths(const std::vector<notes::NoteEdit>& edits);
     void keep_long_paragraphs_shaped();
 

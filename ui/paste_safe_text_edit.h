@@ -10,7 +10,8 @@ namespace vantile::ui {
 // the clipboard (or the primary selection), Qt hands Shift+Insert, Ctrl+V, a middle click or a
 // drop an empty source, and the Qt 6.4 text control reads the first of its formats without
 // looking whether there is one, which crashes the program. Every multi-line text box of the
-// program is one of these.
+// program is one of these. A paste of more than a megabyte goes in by pieces with the windows
+// answering in between (text_in_pieces.h), where Qt's own paste froze them for seconds.
 class PasteSafeTextEdit : public QPlainTextEdit {
   public:
     explicit PasteSafeTextEdit(QWidget* parent = nullptr);

@@ -132,6 +132,17 @@ class NotesWindowsTest : public QObject {
         QCOMPARE(p.note()->toPlainText(), QStringLiteral("kept"));
     }
 
+    // The text area fills the window under its menu bar from the first showing on, whatever
+    // frame the window manager puts around it, and after the user resizes the window.
+    void the_text_area_fills_the_window_under_its_menu_bar() {
+        Program p;
+        p.note_entry()->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(p.form3()));
+        QCOMPARE(p.note()->geometry(), p.form3()->centralWidget()->rect());
+        p.form3()->resize(p.form3()->size() + QSize(40, 30));
+        QCOMPARE(p.note()->geometry(), p.form3()->centralWidget()->rect());
+    }
+
     void the_close_box_discards_the_text_and_note_shows_the_window_again() {
         Program p;
         p.note_entry()->trigger();
@@ -250,6 +261,54 @@ class NotesWindowsTest : public QObject {
         QVERIFY(p.note()->textCursor().block().length() < 100);
         QTest::keyClicks(p.note(), QStringLiteral("typed"));
         QVERIFY(p.note()->toPlainText() == QString::fromStdString(text + "typed"));
+    }
+
+    void a_large_paste_arrives_whole_while_the_windows_answer_data() {
+        QTest::addColumn<bool>("from_menu");
+        QTest::newRow("Ctrl+V in the text area") << false;
+        QTest::newRow("Incolla of the notes menu") << true;
+    }
+
+    // A paste of megabytes goes in by pieces: the event loop turns in between (a timer of the
+    // window's thread fires, as requests for the clipboard are answered), a close request from
+    // outside is refused until the text is in place, and the text arrives whole at the caret.
+    void a_large_paste_arrives_whole_while_the_windows_answer() {
+        QFETCH(bool, from_menu);
+        Program p;
+        p.note_entry()->trigger();
+        p.note()->insertPlainText(QStringLiteral("prima\ndopo"));
+        QTextCursor cursor = p.note()->textCursor();
+        cursor.setPosition(6);
+        p.note()->setTextCursor(cursor);
+        std::string pasted;
+        for (int line = 0; pasted.size() < (std::size_t{3} << 20); ++line) {
+            pasted += "incollata " + std::to_string(line) + " città\n";
+        }
+        if (from_menu) {
+            p.clipboard.set(pasted);
+        } else {
+            QGuiApplication::clipboard()->setText(QString::fromStdString(pasted));
+        }
+
+        int ticks = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+        ticker.start(0);
+        QWindow* notes_window = p.form3()->windowHandle();
+        QTimer::singleShot(0, [notes_window] { notes_window->close(); });
+        if (from_menu) {
+            p.menu_entry("incolla")->trigger();
+        } else {
+            QTest::keyClick(p.note(), Qt::Key_V, Qt::ControlModifier);
+        }
+        ticker.stop();
+
+        QVERIFY(ticks > 1);
+        QVERIFY(p.form3()->isVisible());
+        QVERIFY(p.note()->toPlainText() == QString::fromStdString("prima\n" + pasted + "dopo"));
+        QCOMPARE(p.note()->textCursor().position(),
+                 static_cast<int>(QString::fromStdString("prima\n" + pasted).size()));
+        QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
     // Work run beside the windows (reading and splitting a file) goes on a thread of its own
