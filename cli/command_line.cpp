@@ -60,8 +60,9 @@ Commands:
 
 Options: --help, --version.
 Exit status, for every command: 0 done; 1 a batch line had no result, or a file (the
-settings) or the output could not be used; 2 bad usage or input (unknown command, option,
-unit or category, malformed number), with one line on stderr.
+settings), stdin or the output could not be used (a full disk or a closed pipe ends the
+command at once); 2 bad usage or input (unknown command, option, unit or category,
+malformed number), with one line on stderr.
 )";
 
 // The usage text with the session's lines filled in, wrapped as the text around them.
@@ -103,10 +104,8 @@ int run_named_command(std::string_view command, std::span<const std::string_view
     throw UsageError("unknown command " + printable_quote(command));
 }
 
-}  // namespace
-
-int run_command_line(std::span<const std::string_view> arguments, std::istream& in,
-                     std::ostream& out, std::ostream& err) {
+int run_arguments(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
+                  std::ostream& err) {
     if (arguments.empty()) {
         err << usage();
         return kBadUsage;
@@ -126,8 +125,18 @@ int run_command_line(std::span<const std::string_view> arguments, std::istream& 
         out << usage();
         return kDone;
     }
+    return run_named_command(command, rest, in, out, err);
+}
+
+}  // namespace
+
+int run_command_line(std::span<const std::string_view> arguments, std::istream& in,
+                     std::ostream& out, std::ostream& err) {
     try {
-        return run_named_command(command, rest, in, out, err);
+        const int status = run_arguments(arguments, in, out, err);
+        // Results that did not reach their file (a full disk, a closed pipe) are a failure.
+        require_written(out.flush());
+        return status;
     } catch (const UsageError& error) {
         err << "vantile-cli: " << error.what() << '\n';
         return kBadUsage;

@@ -212,7 +212,8 @@ std::string convert_line(std::string_view line, const Output& output) {
 }
 
 // One output line per input line, empty where there is no result; the reason goes to `err`
-// with the line's number, and the next line is read. kFailed when any line had no result.
+// with the line's number, and the next line is read. kFailed when any line had no result. Stops
+// at the first line whose output could not be written.
 int run_batch(std::istream& in, std::ostream& out, std::ostream& err, const Output& output) {
     LineReader lines(in);
     std::string line;
@@ -230,8 +231,9 @@ int run_batch(std::istream& in, std::ostream& out, std::ostream& err, const Outp
             }
         }
         out << result << '\n';
+        if (!reason.empty()) out.flush();  // keeps results and messages in order on a terminal
+        require_written(out);
         if (!reason.empty()) {
-            out.flush();  // keeps results and messages in order on a terminal
             err << "vantile-cli: line " << lines.number() << ": " << reason << '\n';
             status = kFailed;
         }

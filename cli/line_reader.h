@@ -20,7 +20,8 @@ class LineReader {
         : in_(in), longest_(longest) {}
 
     // The next line into `line`. A line longer than `longest` gives too_long: only its first
-    // `longest` bytes are kept and the rest is skipped.
+    // `longest` bytes are kept and the rest is skipped. A failed read throws StreamError with the
+    // reason in the tool's words.
     Status next(std::string& line);
     std::size_t number() const { return number_; }
 

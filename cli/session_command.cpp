@@ -178,6 +178,7 @@ int run_session(std::span<const std::string_view> arguments, std::istream& in, s
                                       session.window->sound.played)
                 << '\n'
                 << std::flush;
+            require_written(out);
             session.window->sound.played.clear();
             continue;
         }

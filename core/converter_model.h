@@ -113,6 +113,9 @@ class ConverterModel {
     void click_tastiera();
     void click_vant();
     int window_height() const { return window_height_; }
+    // The height of the controls' area below the caption and the menu bar, in twips: the whole
+    // design height, or none at all in the compact window.
+    int controls_height() const;
     bool compatto() const { return compatto_ != 0; }
     // The keyboard-help and about windows; each says whether it is loaded.
     KeyboardHelpModel& form32() { return form32_; }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/converter_model.h"
 
 // The desktop conveniences of the menu: always on top, the compact window, the calculator, the
@@ -22,6 +24,11 @@ void ConverterModel::click_ingombro() {
     if (program_.suono_modo != kNoSound) suono_tasto();
     window_height_ = compatto_ == 0 ? kCompactWindowHeight : kFullWindowHeight;
     compatto_ = compatto_ == 0 ? -1 : 0;
+}
+
+int ConverterModel::controls_height() const {
+    constexpr int kCaptionAndMenuHeight = kFullWindowHeight - kForm28Rect.height;
+    return std::max(0, window_height_ - kCaptionAndMenuHeight);
 }
 
 void ConverterModel::click_calcolatrice() {

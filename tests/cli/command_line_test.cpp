@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <sstream>
+#include <streambuf>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/cli/run_command.h"
@@ -108,6 +111,70 @@ TEST(CommandLine, BatchReportsBadLinesAndExitsWithOne) {
     EXPECT_EQ(ran.err,
               "vantile-cli: line 2: CATEGORY<TAB>VALUE<TAB>FROM<TAB>TO expected, found 1 field\n");
 }
+
+// An output that takes `room` bytes and then no more, as a full disk or a closed pipe.
+class FullOutput : public std::streambuf {
+  public:
+    explicit FullOutput(std::size_t room) : room_(room) {}
+
+  protected:
+    int_type overflow(int_type c) override {
+        if (room_ == 0) return traits_type::eof();
+        --room_;
+        return traits_type::not_eof(c);
+    }
+
+  private:
+    std::size_t room_;
+};
+
+struct OutputFailure {
+    const char* name;
+    std::vector<std::string_view> arguments;
+    std::string input;
+    std::size_t room;
+};
+
+void PrintTo(const OutputFailure& failure, std::ostream* out) {
+    *out << failure.name;
+}
+
+// Twenty thousand batch lines; every other one has no result when `bad` is set.
+std::string batch_lines(bool bad) {
+    std::string lines;
+    for (int i = 0; i < 10'000; ++i)
+        lines += bad ? "x\n1\t1\tm\tcm\n" : "1\t1\tm\tcm\n1\t2\tm\tcm\n";
+    return lines;
+}
+
+class OutputFailureTest : public ::testing::TestWithParam<OutputFailure> {};
+
+// The first write that fails ends the command: one message, status 1, the rest of the input
+// left unread.
+TEST_P(OutputFailureTest, StopsAtOnceWithOneLineAndStatusOne) {
+    const OutputFailure& failure = GetParam();
+    std::istringstream in(failure.input);
+    FullOutput full(failure.room);
+    std::ostream out(&full);
+    std::ostringstream err;
+    const int status = run_command_line(failure.arguments, in, out, err);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(err.str(), "vantile-cli: the output could not be written\n");
+    if (!failure.input.empty()) {
+        EXPECT_GT(in.rdbuf()->in_avail(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, OutputFailureTest,
+    ::testing::Values(
+        OutputFailure{"BatchOfGoodLines", {"convert", "--batch"}, batch_lines(false), 10},
+        OutputFailure{"BatchWithBadLines", {"convert", "--batch"}, batch_lines(true), 0},
+        // The bad line would end the session with status 2, were it read.
+        OutputFailure{"SessionState", {"session"}, "show\nshow\nnonsense\n", 0},
+        OutputFailure{"Help", {"--help"}, "", 10},
+        OutputFailure{"Conversion", {"convert", "5", "ft", "cm"}, "", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vantile::cli::testing

@@ -1,7 +1,7 @@
 #!/bin/sh
-# vantile-cli's exit statuses, the same for every command: 0 done; 1 a batch line without result
-# or output that could not be written, with the reason on stderr; 2 bad usage or input, with one
-# message on stderr and nothing on stdout.
+# vantile-cli's exit statuses, the same for every command: 0 done; 1 a batch line without result,
+# stdin that could not be read or output that could not be written, with the reason on stderr;
+# 2 bad usage or input, with one message on stderr and nothing on stdout.
 cli="$1"
 work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
@@ -45,10 +45,48 @@ grep -q "^vantile-cli: line 2: '2' is not a binary digit$" "$work/stderr" || fai
 printf '1\t5\tft\tcm\n' >"$work/stdin"
 "$cli" convert --batch <"$work/stdin" >"$work/stdout" 2>"$work/stderr" || fail "a good batch failed"
 
-# Results that cannot be written are a failure, not a success.
+# Output that cannot be written ends the command at once with status 1 and one line, however much
+# input is left: a full disk, and a reader that went away (not the signal's status 141).
+expect_output_failure() {
+    what=$1
+    status=$2
+    [ "$status" -eq 1 ] || fail "$what exited with $status"
+    [ "$(cat "$work/stderr")" = "vantile-cli: the output could not be written" ] ||
+        fail "$what wrote to stderr: $(head -c 300 "$work/stderr")"
+}
+yes "$(printf 'x\n1\t1\tm\tcm')" | head -n 200000 >"$work/batch"
+yes "$(printf '1\t1\tm\tcm')" | head -n 200000 >"$work/good_batch"
+printf 'show\nshow\nnonsense\n' >"$work/session"
 if [ -w /dev/full ]; then
     status=0
     "$cli" convert 5 ft cm >/dev/full 2>"$work/stderr" || status=$?
-    [ "$status" -eq 1 ] || fail "output to a full disk exited with $status"
+    expect_output_failure "a conversion to a full disk" "$status"
+    status=0
+    "$cli" convert --batch <"$work/batch" >/dev/full 2>"$work/stderr" || status=$?
+    expect_output_failure "a batch to a full disk" "$status"
+    status=0
+    "$cli" session <"$work/session" >/dev/full 2>"$work/stderr" || status=$?
+    expect_output_failure "a session to a full disk" "$status"
 fi
+{
+    "$cli" convert --batch <"$work/good_batch" 2>"$work/stderr"
+    echo $? >"$work/status"
+} | head -c 1 >/dev/null
+expect_output_failure "a batch into a closed pipe" "$(cat "$work/status")"
+
+# Stdin that cannot be read is named in the tool's words.
+expect_input_failure() {
+    what=$1
+    message=$2
+    shift 2
+    status=0
+    "$cli" "$@" >"$work/stdout" 2>"$work/stderr" || status=$?
+    [ "$status" -eq 1 ] || fail "$* with $what exited with $status"
+    [ "$(cat "$work/stderr")" = "vantile-cli: $message" ] ||
+        fail "$* with $what wrote to stderr: $(cat "$work/stderr")"
+}
+expect_input_failure "stdin closed" "stdin is closed" convert --batch <&-
+expect_input_failure "stdin closed" "stdin is closed" session <&-
+expect_input_failure "a directory as stdin" "stdin is a directory" convert --batch <"$work"
+expect_input_failure "a directory as stdin" "stdin is a directory" session <"$work"
 exit "$failures"

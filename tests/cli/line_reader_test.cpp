@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <ios>
+#include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
+
+#include "cli/cli_error.h"
 
 namespace vantile::cli::testing {
 namespace {
@@ -59,6 +66,54 @@ TEST(LineReader, ALongLineKeepsOnlyItsStartAndTheNextLineFollows) {
                                  {Status::too_long, 3, "abcd"},
                                  {Status::line, 4, "ok"}}));
 }
+
+// An input whose read fails as a file's does, with `error`.
+class FailingInput : public std::streambuf {
+  public:
+    explicit FailingInput(std::errc error) : error_(error) {}
+
+  protected:
+    int_type underflow() override {
+        throw std::ios_base::failure("basic_filebuf::underflow", std::make_error_code(error_));
+    }
+
+  private:
+    std::errc error_;
+};
+
+struct ReadError {
+    const char* case_name;
+    std::errc error;
+    std::string_view message;
+};
+
+void PrintTo(const ReadError& read_error, std::ostream* out) {
+    *out << read_error.case_name;
+}
+
+class LineReaderErrorTest : public ::testing::TestWithParam<ReadError> {};
+
+TEST_P(LineReaderErrorTest, NamesTheProblemInItsOwnWords) {
+    FailingInput buffer(GetParam().error);
+    std::istream in(&buffer);
+    LineReader reader(in);
+    std::string line;
+    try {
+        reader.next(line);
+        ADD_FAILURE() << "no error";
+    } catch (const StreamError& error) {
+        EXPECT_EQ(std::string_view(error.what()).substr(0, GetParam().message.size()),
+                  GetParam().message);
+        EXPECT_EQ(std::string_view(error.what()).find("basic_filebuf"), std::string_view::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, LineReaderErrorTest,
+    ::testing::Values(ReadError{"ClosedInput", std::errc::bad_file_descriptor, "stdin is closed"},
+                      ReadError{"Directory", std::errc::is_a_directory, "stdin is a directory"},
+                      ReadError{"OtherReason", std::errc::io_error, "stdin could not be read: "}),
+    [](const auto& info) { return std::string(info.param.case_name); });
 
 }  // namespace
 }  // namespace vantile::cli::testing

@@ -46,11 +46,15 @@ TEST_F(WindowCommandsTest, AboutActivationFollowsPiano) {
 
 TEST_F(WindowCommandsTest, IngombroTwiceShrinksAndRestores) {
     EXPECT_EQ(model.window_height(), 5835);
+    EXPECT_EQ(model.controls_height(), kForm28Rect.height);
     model.click_ingombro();
     EXPECT_EQ(model.window_height(), 630);
+    // Shorter than the caption and the menu bar: no controls show.
+    EXPECT_EQ(model.controls_height(), 0);
     EXPECT_TRUE(model.compatto());
     model.click_ingombro();
     EXPECT_EQ(model.window_height(), 5835);
+    EXPECT_EQ(model.controls_height(), kForm28Rect.height);
     EXPECT_FALSE(model.compatto());
 }
 
