@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kTopBesideMain = 2295;
 constexpr int kLeftBesideMain = 4695;
-constexpr int kFrameAndMenuHeight = 675;
-constexpr int kFrameWidth = 105;
 
 constexpr std::string_view kMainWindow = "Form28";
 

@@ -56,7 +56,10 @@ class NotesModel {
     // into the normal one otherwise.
     void activate();
 
-    // Resize: `Note` takes the window's outer height minus 675 and its width minus 105.
+    // Resize: `Note` takes the window's outer height minus 675 and its width minus 105, what the
+    // designed frame and menu bar take.
+    static constexpr int kFrameAndMenuHeight = 675;
+    static constexpr int kFrameWidth = 105;
     void resize(int outer_width, int outer_height);
     const core::Rect& note_rect() const { return note_; }
 
