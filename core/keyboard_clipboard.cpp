@@ -35,7 +35,8 @@ void ConverterModel::keypress_calcola(int code) {
         click_command1(code - '0');
     } else if (entry != Entry::binary && between(code, '0', '9')) {
         click_command1(code - '0');
-    } else if (code == '.') {
+    } else if (code == '.' || code == ',') {
+        // The display and the keypad write the decimal point as ",": typed, it means the same.
         click_command1(kCommaKey);
     } else if (code == kBackspace) {
         click_cancuno();

@@ -12,9 +12,11 @@ struct KeyListLine {
     std::string_view key;
 };
 
-// The Italian key list (Text1) and the English one (Text2), line by line.
-inline constexpr std::array<KeyListLine, 10> kItalianKeyList{{
+// The Italian key list (Text1) and the English one (Text2), line by line. The decimal point's
+// line names both keys that enter it: the display writes it as ",".
+inline constexpr std::array<KeyListLine, 11> kItalianKeyList{{
     {"0,1..9", "0,1..9"},
+    {",", ". o ,"},
     {"CaS", "s or S"},
     {"<-----", "<-----"},
     {"x_y", "x"},
@@ -26,8 +28,9 @@ inline constexpr std::array<KeyListLine, 10> kItalianKeyList{{
     {"Guida", "F1"},
 }};
 
-inline constexpr std::array<KeyListLine, 10> kEnglishKeyList{{
+inline constexpr std::array<KeyListLine, 11> kEnglishKeyList{{
     {"0,1..9", "0,1..9"},
+    {",", ". or ,"},
     {"Chs", "s or S"},
     {"<-----", "<-----"},
     {"x_y", "x"},

@@ -48,6 +48,13 @@ int other_key(int key) {
     }
 }
 
+// The numeric pad's separator key, whatever the layout makes it type: Qt names it the pad's
+// period or comma.
+bool numeric_pad_separator(const QKeyEvent& event) {
+    return event.modifiers().testFlag(Qt::KeypadModifier) &&
+           (event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma);
+}
+
 }  // namespace
 
 int virtual_key(const QKeyEvent& event) {
@@ -63,6 +70,8 @@ int virtual_key(const QKeyEvent& event) {
 
 int character_code(const QKeyEvent& event) {
     if (event.key() == Qt::Key_Backspace) return kBackspace;
+    // The pad's separator is its decimal point key, as "." is on the main keys.
+    if (numeric_pad_separator(event)) return '.';
     if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return kEnter;
     if (event.modifiers().testFlag(Qt::AltModifier)) return 0;
     const QString text = event.text();

@@ -12,7 +12,8 @@ namespace vantile::ui {
 // key.
 int virtual_key(const QKeyEvent& event);
 
-// The character code of the typed character: Backspace 8, Enter 13, otherwise the first
+// The character code of the typed character: Backspace 8, Enter 13, "." for the numeric pad's
+// separator key whatever character the layout gives it, otherwise the first
 // character of the typed text when it is printable; 0 when nothing is typed (cursor and function
 // keys, control characters, Alt combinations, which belong to the menus).
 int character_code(const QKeyEvent& event);

@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         Typed{"esadecimali", "c", "C"},  // a digit here, not the compute key
         Typed{"esadecimali", "09", "09"}, Typed{"binari", "5", ""}, Typed{"binari", "0123", "01"},
         Typed{"decimali", "a", ""}, Typed{nullptr, "12.5", "12.5"}, Typed{nullptr, "1..5", "1.5"},
-        Typed{nullptr, "12\b", "1"}, Typed{nullptr, "s", ""}, Typed{nullptr, "zZ?", ""}));
+        Typed{nullptr, "3,7", "3.7"}, Typed{nullptr, "1,.5", "1.5"}, Typed{nullptr, "12\b", "1"},
+        Typed{nullptr, "s", ""}, Typed{nullptr, "zZ?", ""}));
 
 TEST_F(KeyboardTest, ChangeOfSignKeyOnlyInTemperature) {
     choose(kTemperature, "Celsius", "Kelvin");

@@ -12,6 +12,7 @@ using Strings = std::vector<std::string>;
 
 constexpr const char* kItalianKeys =
     "0,1..9\t0,1..9\r\n"
+    ",\t. o ,\r\n"
     "CaS\ts or S\r\n"
     "<-----\t<-----\r\n"
     "x_y\tx\r\n"
@@ -24,6 +25,7 @@ constexpr const char* kItalianKeys =
 
 constexpr const char* kEnglishKeys =
     "0,1..9\t0,1..9\r\n"
+    ",\t. or ,\r\n"
     "Chs\ts or S\r\n"
     "<-----\t<-----\r\n"
     "x_y\tx\r\n"

@@ -223,6 +223,36 @@ class Form28Test : public QObject {
         QCOMPARE(window.model.valore_da(), 0.0);
     }
 
+    // The display writes the decimal point as ",": a typed "," and the numeric pad's separator
+    // (which types "," under a German layout) enter it as "." does.
+    void decimal_point_keys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("full stop") << int(Qt::Key_Period) << int(Qt::NoModifier) << ".";
+        QTest::newRow("comma") << int(Qt::Key_Comma) << int(Qt::NoModifier) << ",";
+        QTest::newRow("numeric pad separator typing a comma")
+            << int(Qt::Key_Comma) << int(Qt::KeypadModifier) << ",";
+        QTest::newRow("numeric pad separator typing a full stop")
+            << int(Qt::Key_Period) << int(Qt::KeypadModifier) << ".";
+    }
+    void decimal_point_keys() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        Window window;
+        QVERIFY(window.active);
+        QVERIFY(choose_units(window, "Metro", "Centimetro"));
+
+        type(QStringLiteral("3"));
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(key), text,
+                            Qt::KeyboardModifiers(modifiers));
+        type(QStringLiteral("7"));
+        press(Qt::Key_Return);
+        QCOMPARE(window.label("num_da")->text(), QStringLiteral("3.70"));
+        QCOMPARE(window.label("Num_a")->text(), QStringLiteral("370.00"));
+    }
+
     // Enter and the space bar press calcola exactly once: the button's own key handling must
     // not press it a second time.
     void enter_and_space_compute_once_data() {

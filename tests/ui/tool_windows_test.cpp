@@ -108,7 +108,7 @@ class ToolWindowsTest : public QObject {
         auto* english = child<QPlainTextEdit>(help, "Text2");
         QVERIFY(english->isVisible());
         QVERIFY(!child<QPlainTextEdit>(help, "Text1")->isVisible());
-        QCOMPARE(english->toPlainText().split(QLatin1Char('\n')).at(4),
+        QCOMPARE(english->toPlainText().split(QLatin1Char('\n')).at(5),
                  QStringLiteral("Paste\tp or i"));
         QCOMPARE(child<QPushButton>(help, "Command1")->text(), QStringLiteral("EXIT"));
     }
