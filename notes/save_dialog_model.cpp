@@ -49,7 +49,8 @@ void SaveDialogModel::click_salva() {
         return;
     }
     try {
-        const std::string path = save_path(label1_, text1_);
+        const std::string path =
+            save_path(save_folder(label1_, lists_.directory(), text1_), text1_);
         offer_leftover_backup(files_, windows_, program_, path);
         if (fileesiste(files_, path) && !windows_.ask_yes_no(overwrite_question())) return;
         windows_.set_busy_cursor(true);

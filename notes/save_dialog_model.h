@@ -6,7 +6,8 @@
 namespace vantile::notes {
 
 // The save dialog (Form8): the file name typed in Text1 goes into the directory shown by Label1
-// (the directory of the file last clicked), and `salva` writes the notes there.
+// (the directory of the file last clicked) or, before any file is clicked, into the directory the
+// lists show, and `salva` writes the notes there.
 class SaveDialogModel : public FileDialogModel {
   public:
     // Place and inner size (twips) and background of the window and of its controls.
@@ -32,11 +33,11 @@ class SaveDialogModel : public FileDialogModel {
     // The user typed in Text1.
     void change_text1(std::string text) { text1_ = std::move(text); }
     void click_file1(int row) override;
-    // Writes the notes text and one line break to the file named by Label1 and Text1 (save_path),
-    // asking first when it exists, then unloads the dialog. A previous file is replaced so that
-    // it stays the same file and a failure leaves it as it was (careful_save); a Text1 that names
-    // no file, a file the user may not write or any failure shows the file error window, and the
-    // dialog stays open.
+    // Writes the notes text and one line break to the file named by the folder and Text1
+    // (save_folder, save_path), asking first when it exists, then unloads the dialog. A previous
+    // file is replaced so that it stays the same file and a failure leaves it as it was
+    // (careful_save); a Text1 that names no file, a file the user may not write or any failure
+    // shows the file error window, and the dialog stays open.
     void click_salva();
 
   private:

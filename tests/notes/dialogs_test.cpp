@@ -271,14 +271,35 @@ TEST_F(Dialogs, ANameEndingInUpperCaseTxtGetsDotTxtAppended) {
     EXPECT_FALSE(fs::exists(docs / "REPORT.TXT"));
 }
 
-TEST_F(Dialogs, SavingBeforeAnyFileClickWritesIntoTheCurrentDirectory) {
+// Before any file is clicked, a typed name goes into the folder the lists show, also after the
+// user opened another folder there; Label1 stays empty.
+TEST_F(Dialogs, ANameTypedBeforeAnyFileClickGoesIntoTheListedFolder) {
+    SaveDialogModel dialog = save_dialog();
+    const auto row_named = [&](const std::string& name) {
+        Strings names;
+        for (const auto& row : dialog.lists().directory_rows()) names.push_back(row.name);
+        return row_of(names, name);
+    };
+    dialog.change_dir1(row_named("sub"));
+    dialog.change_text1("nota1");
+    dialog.click_salva();
+    EXPECT_TRUE(dialog.unloaded());
+    EXPECT_EQ(dialog.label1(), "");
+    EXPECT_EQ(contents_of(docs / "sub" / "nota1.txt"), "\n");
+    EXPECT_FALSE(fs::exists(docs / "nota1.txt"));
+}
+
+// A name with a folder part typed before any file click is taken as it is, in the program's
+// current directory.
+TEST_F(Dialogs, ANameWithAFolderPartBeforeAnyFileClickStartsFromTheCurrentDirectory) {
+    fs::create_directory(docs / "sub" / "deeper");
     const fs::path before = fs::current_path();
     fs::current_path(docs / "sub");
     SaveDialogModel dialog = save_dialog();
-    dialog.change_text1("plain");
+    dialog.change_text1("deeper/plain");
     dialog.click_salva();
     fs::current_path(before);
-    EXPECT_EQ(contents_of(docs / "sub" / "plain.txt"), "\n");
+    EXPECT_EQ(contents_of(docs / "sub" / "deeper" / "plain.txt"), "\n");
 }
 
 TEST_F(Dialogs, SavingOverAFileAsksFirstAndNoKeepsIt) {

@@ -38,6 +38,28 @@ TEST(SavePath, PutsTheLabelBeforeTheNameAndEndsWithDotTxt) {
     }
 }
 
+// Before any file is clicked the label is empty, and a plain name goes where the dialog looks.
+TEST(SaveFolder, IsTheLabelOrForAPlainNameTheListedFolder) {
+    struct FolderCase {
+        const char* label;
+        const char* typed;
+        const char* folder;
+    };
+    constexpr FolderCase kCases[] = {
+        {"/docs/", "report", "/docs/"},
+        {"/docs/", "sub/report", "/docs/"},
+        {"", "nota1", "/home/ada/letters/"},
+        {"", "", "/home/ada/letters/"},
+        {"", "sub/report", ""},
+        {"", "/tmp/full", ""},
+    };
+    for (const FolderCase& c : kCases) {
+        SCOPED_TRACE(std::string("'") + c.label + "' + " + c.typed);
+        EXPECT_EQ(vantile::notes::save_folder(c.label, "/home/ada/letters", c.typed), c.folder);
+    }
+    EXPECT_EQ(vantile::notes::save_folder("", "/", "top"), "/");
+}
+
 TEST(SavePath, LabelsAndJoinsWithOneSlash) {
     EXPECT_EQ(vantile::notes::directory_label("/home/ada"), "/home/ada/");
     EXPECT_EQ(vantile::notes::directory_label("/"), "/");
