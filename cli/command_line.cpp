@@ -35,7 +35,8 @@ Commands:
       --compare      print the table's value, the exact value and their relative
                      difference, separated by tabs
       --locale NAME  separators for --decimals and VALUE, e.g. de_CH (default: the
-                     environment's); the system's locale data where it is installed
+                     environment's); the system's locale data where it is installed,
+                     else the usual ones of the country or, failing that, the language
       --             ends the options: a VALUE such as -1e3 may follow
       examples: vantile-cli convert 5 ft cm              -> 152.39985
                 vantile-cli convert --exact 5 ft cm      -> 152.4

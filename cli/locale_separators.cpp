@@ -12,35 +12,50 @@
 namespace vantile::cli {
 namespace {
 
-struct LanguageSeparators {
-    std::string_view language;
+struct BuiltInSeparators {
+    std::string_view locale;  // a language, or a language and a country
     std::string_view thousands;
     std::string_view decimal;
 };
 
-// The usual separators per language, for locales that are not installed on the machine.
-constexpr LanguageSeparators kLanguages[] = {
-    {"C", ",", "."},       {"POSIX", ",", "."},   {"en", ",", "."},      {"it", ".", ","},
-    {"de", ".", ","},      {"es", ".", ","},      {"pt", ".", ","},      {"nl", ".", ","},
-    {"da", ".", ","},      {"fr", "\u202f", ","}, {"sv", "\u00a0", ","}, {"ru", "\u00a0", ","},
-    {"pl", "\u00a0", ","}, {"ja", ",", "."},      {"zh", ",", "."},
+// The separators of locales that are not installed on the machine: the usual ones per language,
+// then the countries whose separators differ from their language's, as the C library's locale
+// data give them. A country missing here uses its language's.
+constexpr BuiltInSeparators kBuiltIn[] = {
+    {"C", ",", "."},          {"POSIX", ",", "."},      {"en", ",", "."},
+    {"it", ".", ","},         {"de", ".", ","},         {"es", ".", ","},
+    {"pt", ".", ","},         {"nl", ".", ","},         {"da", ".", ","},
+    {"fr", "\u202f", ","},    {"sv", "\u00a0", ","},    {"ru", "\u00a0", ","},
+    {"pl", "\u00a0", ","},    {"ja", ",", "."},         {"zh", ",", "."},
+    {"de_CH", "\u2019", "."}, {"de_LI", "\u2019", "."}, {"fr_CH", "\u2019", "."},
+    {"it_CH", "\u2019", "."}, {"fr_BE", ".", ","},      {"en_DK", ".", ","},
+    {"ru_UA", ".", ","},      {"es_MX", "\u202f", "."}, {"es_CR", "\u202f", ","},
+    {"es_DO", ",", "."},      {"es_GT", ",", "."},      {"es_HN", ",", "."},
+    {"es_NI", ",", "."},      {"es_PA", ",", "."},      {"es_PR", ",", "."},
+    {"es_SV", ",", "."},      {"es_US", ",", "."},
 };
 
-std::optional<runtime::Separators> language_separators(std::string_view name) {
-    const std::string_view language = name.substr(0, name.find_first_of("_.@"));
-    for (const auto& entry : kLanguages) {
-        if (entry.language == language) {
+std::optional<runtime::Separators> built_in(std::string_view locale) {
+    for (const auto& entry : kBuiltIn) {
+        if (entry.locale == locale) {
             return runtime::Separators{std::string(entry.thousands), std::string(entry.decimal)};
         }
     }
     return std::nullopt;
 }
 
+// The country's entry of a locale name ("de_CH" of "de_CH.UTF-8@euro"), else its language's.
+std::optional<runtime::Separators> built_in_separators(std::string_view name) {
+    const std::string_view country = name.substr(0, name.find_first_of(".@"));
+    if (auto separators = built_in(country)) return separators;
+    return built_in(name.substr(0, name.find_first_of("_.@")));
+}
+
 }  // namespace
 
 runtime::Separators separators_of_locale(std::string_view name, SeparatorSource first) {
-    auto from_table = language_separators(name);
-    if (first == SeparatorSource::language_table && from_table) return *from_table;
+    auto from_table = built_in_separators(name);
+    if (first == SeparatorSource::built_in_table && from_table) return *from_table;
     if (auto installed = platform::installed_locale_separators(name)) {
         return runtime::Separators{std::move(installed->thousands), std::move(installed->decimal)};
     }

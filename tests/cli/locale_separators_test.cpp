@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <string_view>
 
 #include "cli/cli_error.h"
@@ -39,11 +41,47 @@ TEST(LocaleSeparators, CLocaleGroupsWithCommas) {
     EXPECT_EQ(c.decimal, ".");
 }
 
-// The window's order: its language table first, whatever the machine's locale data says.
-TEST(LocaleSeparators, LanguageTableFirstWhenAsked) {
-    const auto swiss = separators_of_locale("de_CH", SeparatorSource::language_table);
-    EXPECT_EQ(swiss.thousands, ".");
-    EXPECT_EQ(swiss.decimal, ",");
+struct CountryCase {
+    const char* case_name;
+    std::string_view locale;
+    std::string_view thousands;
+    std::string_view decimal;
+};
+
+void PrintTo(const CountryCase& country, std::ostream* out) {
+    *out << country.case_name;
+}
+
+class CountrySeparatorsTest : public ::testing::TestWithParam<CountryCase> {};
+
+// A country whose separators are not its language's keeps them where its locale data is not
+// installed, whichever source comes first.
+TEST_P(CountrySeparatorsTest, AreTheCountrysWhetherInstalledOrNot) {
+    const CountryCase& country = GetParam();
+    for (const auto first : {SeparatorSource::built_in_table, SeparatorSource::locale_data}) {
+        const auto separators = separators_of_locale(country.locale, first);
+        EXPECT_EQ(separators.thousands, country.thousands);
+        EXPECT_EQ(separators.decimal, country.decimal);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Countries, CountrySeparatorsTest,
+    ::testing::Values(CountryCase{"SwissGerman", "de_CH", "\u2019", "."},
+                      CountryCase{"SwissItalian", "it_CH.UTF-8", "\u2019", "."},
+                      CountryCase{"SwissFrench", "fr_CH", "\u2019", "."},
+                      CountryCase{"BelgianFrench", "fr_BE@euro", ".", ","},
+                      CountryCase{"MexicanSpanish", "es_MX", "\u202f", "."},
+                      CountryCase{"UnitedStatesSpanish", "es_US.utf8", ",", "."},
+                      // Indian English groups by two above the thousands, with English separators.
+                      CountryCase{"IndianEnglish", "en_IN", ",", "."},
+                      CountryCase{"ItalianOfItaly", "it_IT", ".", ","}),
+    [](const auto& info) { return std::string(info.param.case_name); });
+
+// The window's order: the built-in table first, whatever the machine's locale data says.
+TEST(LocaleSeparators, BuiltInTableFirstWhenAsked) {
+    if (!installed("ru_RU.UTF-8")) GTEST_SKIP() << "ru_RU.UTF-8 is not generated on this machine";
+    EXPECT_EQ(separators_of_locale("ru_RU", SeparatorSource::built_in_table).thousands, "\u00a0");
 }
 
 TEST(LocaleSeparators, UnknownNamesAreRefused) {
