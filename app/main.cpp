@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/display_platform.h"
 #include "app/program.h"
 #include "ui/lazy_icon_style.h"
 
@@ -25,7 +26,10 @@ constexpr std::string_view kUsage =
     "\n"
     "Qt's own options, such as -platform NAME or -display DISPLAY, are taken too.\n"
     "The window needs a display: run vantile in a desktop session, or with xvfb-run.\n"
-    "Exit status: 0 when the window was closed, 1 when the program could not start.\n";
+    "Exit status: 0 when the window was closed, 1 when the program could not start,\n"
+    "2 for an argument that is neither one of these options nor one of Qt's.\n";
+
+constexpr int kBadUsage = 2;
 
 constexpr std::string_view kVersion = "vantile " VANTILE_VERSION "\n";
 
@@ -103,6 +107,28 @@ void hold_messages_while_opening(QtMsgType type, const QMessageLogContext& conte
     held_messages.push_back(qFormatLogMessage(type, context, message));
 }
 
+std::string_view environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+// The arguments Qt is given: the program's own, and "-platform xcb" where the window goes through
+// XWayland. Qt keeps them, so they live as long as the application object.
+std::vector<char*> qt_arguments(int argc, char** argv) {
+    static char platform_option[] = "-platform";
+    static char x11[] = "xcb";
+    std::vector<char*> arguments(argv, argv + argc);
+    const std::vector<std::string_view> given(argv + 1, argv + argc);
+    if (vantile::app::goes_through_x11(environment("QT_QPA_PLATFORM"),
+                                       environment("WAYLAND_DISPLAY"), environment("DISPLAY"),
+                                       given)) {
+        arguments.push_back(platform_option);
+        arguments.push_back(x11);
+    }
+    arguments.push_back(nullptr);
+    return arguments;
+}
+
 void print_held_messages() {
     for (const QString& message : held_messages) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
@@ -125,9 +151,17 @@ int main(int argc, char** argv) {
     }
 
     const QtMessageHandler qt_handler = qInstallMessageHandler(hold_messages_while_opening);
-    QApplication application(argc, argv);
+    std::vector<char*> arguments = qt_arguments(argc, argv);
+    int argument_count = static_cast<int>(arguments.size()) - 1;
+    QApplication application(argument_count, arguments.data());
     qInstallMessageHandler(qt_handler);
     print_held_messages();
+    // Qt has taken its own options out of the arguments: whatever is left is none of ours either.
+    if (argument_count > 1) {
+        std::fprintf(stderr, "vantile: unknown option '%s'\n", arguments[1]);
+        std::fwrite(kUsage.data(), 1, kUsage.size(), stderr);
+        return kBadUsage;
+    }
     QApplication::setApplicationName(QString::fromLatin1(kTitle));
     QApplication::setStyle(new vantile::ui::LazyIconStyle);
     // The menu bar is part of the converter window's fixed design and stays in it. Where the

@@ -105,6 +105,7 @@ class ConverterModel {
     static constexpr int kFullWindowHeight = 5835;  // the inner height plus caption and menu bar
     static constexpr int kCompactWindowHeight = 630;
     // Where the main window is moved between the topmost band and the normal one; none: nowhere.
+    // The always-on-top entry can be chosen only where the placement can keep a window on top.
     void set_window_placement(platform::WindowPlacement* placement);
     void click_piano();
     void click_ingombro();

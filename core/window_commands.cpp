@@ -8,6 +8,9 @@ namespace vantile::core {
 
 void ConverterModel::set_window_placement(platform::WindowPlacement* placement) {
     placement_ = placement;
+    // Where the window cannot be kept on top, the entry is shown but cannot be chosen.
+    control_to_change(ControlId::piano).enabled =
+        placement == nullptr || placement->can_keep_on_top();
     form15_.set_window_placement(placement);
 }
 

@@ -47,8 +47,10 @@ class RecordingWindowPlacement : public WindowPlacement {
     void place(std::string_view window, bool topmost) override {
         placed.push_back(std::string(window) + (topmost ? " topmost" : " normal"));
     }
+    bool can_keep_on_top() const override { return keeps_on_top; }
 
     std::vector<std::string> placed;
+    bool keeps_on_top = true;  // false: as on Wayland
 };
 
 }  // namespace vantile::platform

@@ -56,6 +56,9 @@ class WindowPlacement {
   public:
     virtual ~WindowPlacement() = default;
     virtual void place(std::string_view window, bool topmost) = 0;
+    // False where the windowing system lets no program keep its window above the others
+    // (Wayland): there the always-on-top entry cannot do what it says.
+    virtual bool can_keep_on_top() const { return true; }
 };
 
 }  // namespace vantile::platform

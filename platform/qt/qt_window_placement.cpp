@@ -1,6 +1,7 @@
 #include "platform/qt/qt_window_placement.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QWidget>
 
 #include "platform/qt/window_placement.h"
@@ -29,6 +30,10 @@ void QtWindowPlacement::place(std::string_view name, bool topmost) {
     // activation; when an active window asked again, two such windows took the activation from
     // each other for ever.
     if (was_active && !window->isActiveWindow()) window->activateWindow();
+}
+
+bool QtWindowPlacement::can_keep_on_top() const {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 }  // namespace vantile::platform

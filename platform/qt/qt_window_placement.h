@@ -12,6 +12,8 @@ namespace vantile::platform {
 class QtWindowPlacement : public WindowPlacement {
   public:
     void place(std::string_view window, bool topmost) override;
+    // Not on Wayland, which leaves the stacking of windows to the compositor.
+    bool can_keep_on_top() const override;
 };
 
 }  // namespace vantile::platform

@@ -30,6 +30,20 @@ TEST_F(WindowCommandsTest, PianoTwiceGoesOnTopAndBackWithTheFlagInStep) {
     EXPECT_TRUE(sound.played.empty());
 }
 
+// Where no window can be kept on top (Wayland), the entry stays in the menu but cannot be chosen,
+// in every language.
+TEST_F(WindowCommandsTest, PianoCanBeChosenOnlyWhereAWindowCanBeKeptOnTop) {
+    EXPECT_TRUE(model.control(ControlId::piano).enabled);
+    platform::RecordingWindowPlacement wayland;
+    wayland.keeps_on_top = false;
+    model.set_window_placement(&wayland);
+    for (const char* language : {"it", "en", "de"}) {
+        model.click_lingua(language);
+        EXPECT_FALSE(model.control(ControlId::piano).enabled) << language;
+        EXPECT_TRUE(model.control(ControlId::piano).visible) << language;
+    }
+}
+
 // The about window keeps the converter in the band that piano chose, and itself above it.
 TEST_F(WindowCommandsTest, AboutActivationFollowsPiano) {
     model.click_vant();
