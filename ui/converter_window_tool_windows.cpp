@@ -1,23 +1,11 @@
-#include <algorithm>
-
 #include "ui/converter_window.h"
 #include "ui/twips.h"
 
 // The compact window and the keyboard-help and about windows, which follow the converter model.
 namespace vantile::ui {
 
-namespace {
-
-// The window's height in the model counts the caption and the menu bar; what remains below them
-// is the height of the controls' area.
-constexpr int kCaptionAndMenuHeight =
-    core::ConverterModel::kFullWindowHeight - core::kForm28Rect.height;
-
-}  // namespace
-
 void Form28::apply_window_height() {
-    const int controls_height = std::max(0, model_.window_height() - kCaptionAndMenuHeight);
-    centralWidget()->setFixedHeight(twips_to_pixels(controls_height));
+    centralWidget()->setFixedHeight(twips_to_pixels(model_.controls_height()));
 }
 
 void Form28::refresh_tool_windows() {
