@@ -3,6 +3,7 @@
 #include <QMimeData>
 #include <QTextCursor>
 #include <cstddef>
+#include <string_view>
 
 #include "ui/text_in_pieces.h"
 
@@ -24,14 +25,17 @@ bool PasteSafeTextEdit::canInsertFromMimeData(const QMimeData* source) const {
 
 void PasteSafeTextEdit::insertFromMimeData(const QMimeData* source) {
     if (!holds_text(source)) return;
-    const QString text = source->text();
-    // Each UTF-16 unit is at least one byte of UTF-8: a shorter text is no large paste.
+    // The text as bytes of UTF-8 where the source offers them, so that a paste of many megabytes
+    // is turned into Qt's text piece by piece, with other programs answered in between.
+    QByteArray text = source->data(QStringLiteral("text/plain;charset=utf-8"));
+    if (text.isEmpty()) text = source->text().toUtf8();
     if (static_cast<std::size_t>(text.size()) <= kPieceBytes) {
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
     QTextCursor cursor = textCursor();
-    insert_in_pieces(cursor, text.toStdString());
+    insert_in_pieces(cursor,
+                     std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     setTextCursor(cursor);
     ensureCursorVisible();
 }
