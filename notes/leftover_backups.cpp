@@ -36,7 +36,9 @@ void look_for_leftovers(NoteFiles& files, const std::string& target, Leftovers& 
             continue;
         }
         std::optional<BackupContents> backup = read_backup(text);
-        if (backup && backup->target != target) continue;
+        // The name of a backup beside its file says whose it is, also after the folder was
+        // moved or renamed; one in the settings folder must name the file itself.
+        if (backup && !place.pointer && backup->target != target) continue;
         found.spent.push_back(place.backup);
         if (backup && &text == &found.text) found.backup = std::move(backup);
     }

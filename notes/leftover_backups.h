@@ -13,9 +13,9 @@ namespace vantile::notes {
 // another code) whether to put that text back. Yes writes it back (put_back_old_text), no leaves
 // the file as it is; then the backup and its note are removed. A backup whose own writing was cut
 // off is incomplete, which means the file was not touched yet: it is removed without a question,
-// as is a note without a backup. Another file's backup, or one that cannot be read, is left
-// alone. Throws FileError when the path cannot be followed or the old text cannot be put back
-// (the backup then stays).
+// as is a note without a backup. A backup in the settings folder that names another file, or a
+// backup that cannot be read, is left alone. Throws FileError when the path cannot be followed or
+// the old text cannot be put back (the backup then stays).
 void offer_leftover_backup(NoteFiles& files, NotesWindows& windows,
                            const core::ProgramState& program, const std::string& path);
 

@@ -245,12 +245,24 @@ TEST_F(LeftoverBackups, AnIncompleteBackupIsRemovedWithoutAQuestionAndTheFileSta
     }
 }
 
-TEST_F(LeftoverBackups, AnotherFilesBackupUnderTheNameIsLeftAlone) {
-    const std::string beside = backup_places(files.settings, target)[0].backup;
-    files.files[beside] = backup_of("/elsewhere/notes.txt", old_text);
+// A backup beside its file belongs to it by its name, also when the folder was moved since; in
+// the settings folder, where names are digests, only one that names the file is offered.
+TEST_F(LeftoverBackups, ABackupBesideItsFileIsOfferedAfterAMoveOneInTheSettingsMustNameTheFile) {
+    const std::vector<BackupPlace> places = backup_places(files.settings, target);
+    files.files[places[0].backup] = backup_of("/before/the/move/notes.txt", old_text);
+    windows.answer = true;
+    load();
+    EXPECT_EQ(questions().size(), 1u);
+    EXPECT_EQ(files.files[target], old_text);
+    EXPECT_EQ(leftovers(), Strings{});
+
+    files.files[target] = torn;
+    files.files[places[1].backup] = backup_of("/elsewhere/notes.txt", old_text);
+    windows.shown.clear();
     load();
     EXPECT_EQ(questions(), Strings{});
-    EXPECT_EQ(leftovers(), Strings{beside});
+    EXPECT_EQ(files.files[target], torn);
+    EXPECT_EQ(leftovers(), Strings{places[1].backup});
 }
 
 // A save in place keeps the old text in a backup (a note in the settings folder first, then the
