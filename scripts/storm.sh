@@ -5,15 +5,27 @@
 # clipboard now owned by another program and now owned by nobody. Events go only to the
 # program's own windows. The sequence of choices follows from SEED alone.
 #
+# With --notes the storm goes mostly to the notes window and its dialogs: its folder holds text
+# files of every kind the notes meet (large, CRLF, Windows-1252, read-only, hard-linked, in a
+# folder that may not be written), the clipboard sometimes holds text of megabytes, and keys
+# typed into the open and save dialogs load and save files. As root, the program then runs as an
+# unprivileged user, for whom file permissions count.
+#
 # Fails when the program crashes (a signal or a non-zero exit), when it no longer converts a
-# value through the clipboard afterwards, or when its memory grew by more than the bound below.
-# Usage: scripts/storm.sh SEED SECONDS [PATH/TO/vantile]
+# value through the clipboard afterwards, or when its memory grew by more than the bound below
+# (not with --notes, where loads and pastes of megabytes make the notes grow by design).
+# Usage: scripts/storm.sh [--notes] SEED SECONDS [PATH/TO/vantile]
 set -euo pipefail
 
 usage() {
-    echo "usage: scripts/storm.sh SEED SECONDS [PATH/TO/vantile]" >&2
+    echo "usage: scripts/storm.sh [--notes] SEED SECONDS [PATH/TO/vantile]" >&2
     exit 2
 }
+notes_storm=false
+if [[ ${1:-} == --notes ]]; then
+    notes_storm=true
+    shift
+fi
 [[ $# -ge 2 && $# -le 3 && $1 =~ ^[0-9]+$ && $2 =~ ^[1-9][0-9]*$ ]] || usage
 seed=$1
 seconds=$2
@@ -56,6 +68,43 @@ trap cleanup EXIT
 mkdir -p "$work/cwd" "$work/config" "$work/empty-path"
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
+
+# The program's user: the one running the storm, or with --notes as root an unprivileged one, who
+# gets a copy of the program where every user may run it (the checkout may be closed to others).
+as_user=()
+if $notes_storm && [[ $(id -u) -eq 0 ]] && command -v setpriv >/dev/null; then
+    as_user=("$(command -v setpriv)" --reuid=65534 --regid=65534 --clear-groups)
+    chmod 755 "$work"
+    mkdir "$work/bin"
+    cp "$program" "$work/bin/"
+    program=$work/bin/$(basename "$program")
+    # The sanitizers' suppressions file lies in the checkout too: it goes beside the program.
+    if [[ ${LSAN_OPTIONS:-} =~ suppressions=([^:]+) ]]; then
+        cp "${BASH_REMATCH[1]}" "$work/bin/lsan-suppressions.txt"
+        export LSAN_OPTIONS=${LSAN_OPTIONS/"${BASH_REMATCH[1]}"/$work/bin/lsan-suppressions.txt}
+    fi
+fi
+
+# The notes' folder: text files of every kind the notes window loads and saves over.
+make_note_files() {
+    local cwd=$work/cwd line
+    printf 'uno, "due, tre"\nquattro\n' >"$cwd/piccolo.txt"
+    printf 'riga uno\r\nriga due\r\n' >"$cwd/crlf.txt"
+    printf 'citt\xe0 \x80 caff\xe8\n' >"$cwd/cp1252.txt"
+    for ((line = 0; line < 40000; ++line)); do printf 'riga %d, città\n' "$line"; done >"$cwd/grande.txt"
+    printf 'di sola lettura\n' >"$cwd/sola_lettura.txt"
+    chmod 444 "$cwd/sola_lettura.txt"
+    printf 'due nomi\n' >"$cwd/collegato.txt"
+    ln "$cwd/collegato.txt" "$cwd/altro_nome.txt"
+    mkdir "$cwd/chiusa"
+    printf 'nella cartella chiusa\n' >"$cwd/chiusa/scrivibile.txt"
+    # A paste of more than a megabyte.
+    for ((line = 0; line < 60000; ++line)); do printf 'incollata %d città\n' "$line"; done >"$work/paste.txt"
+    if ((${#as_user[@]})); then
+        chown -R 65534:65534 "$work/cwd" "$work/config" "$work/runtime" "$work/empty-path"
+        chmod 555 "$cwd/chiusa"
+    fi
+}
 
 # --- The virtual display and its window manager -------------------------------------------------
 
@@ -101,7 +150,7 @@ press() { xdo key --delay 5 "$@"; }
 # A window's kind is asked once while it stays on the screen. Qt hands the number of a closed
 # window to a new one, so a window that left the screen is forgotten.
 declare -A kinds=()
-kind_of() {  # window: sets `kind` to main, notes, helper or transient
+kind_of() {  # window: sets `kind` to main, notes, helper, dialog or transient
     if [[ -z ${kinds[$1]:-} ]]; then
         local properties
         properties=$(xprop -id "$1" _NET_WM_WINDOW_TYPE WM_NAME 2>/dev/null || true)
@@ -109,15 +158,16 @@ kind_of() {  # window: sets `kind` to main, notes, helper or transient
             *'WM_NAME(STRING) = "Form3"'*) kinds[$1]=notes ;;
             *'WM_NAME(STRING) = "Tastiera"'* | *'WM_NAME(STRING) = "Vantile"'*) kinds[$1]=helper ;;
             *'= _NET_WM_WINDOW_TYPE_NORMAL'$'\n''WM_NAME(STRING) = "vantile"'*) kinds[$1]=main ;;
+            *'= _NET_WM_WINDOW_TYPE_DIALOG'*) kinds[$1]=dialog ;;
             *) kinds[$1]=transient ;;
         esac
     fi
     kind=${kinds[$1]}
 }
 
-# Sets main, notes, helpers and transients.
+# Sets main, notes, helpers and transients; dialogs and message boxes are also in dialogs.
 scan_windows() {
-    main='' notes='' helpers=() transients=()
+    main='' notes='' helpers=() transients=() dialogs=()
     local id
     local -A seen=()
     for id in $(xdo search --maxdepth 2 --onlyvisible --pid "$app_pid"); do
@@ -127,6 +177,7 @@ scan_windows() {
             main) main=$id ;;
             notes) notes=$id ;;
             helper) helpers+=("$id") ;;
+            dialog) transients+=("$id") dialogs+=("$id") ;;
             *) transients+=("$id") ;;
         esac
     done
@@ -199,8 +250,8 @@ resident_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$app_pid/status" 2>/dev/nul
 # and keys that start them find nothing, so the storm never starts another program.
 start_program() {
     (cd "$work/cwd" && exec env -u BROWSER -u DEFAULT_BROWSER -u XDG_CURRENT_DESKTOP \
-        PATH="$work/empty-path" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb \
-        "$program" >>"$work/app.log" 2>&1) &
+        HOME="$work/cwd" PATH="$work/empty-path" XDG_CONFIG_HOME="$work/config" \
+        QT_QPA_PLATFORM=xcb "${as_user[@]}" "$program" >>"$work/app.log" 2>&1) &
     app_pid=$!
     local i
     for ((i = 0; i < 200; ++i)); do
@@ -249,16 +300,21 @@ program_ended() {
 # program (xclip) holding text; in the second to nobody. While nobody should own them, the
 # ownership the program took by copying is taken away again each second.
 owner_texts=("1.5" " 150" "12,75" "-3" "abc" "1E+300" "" "FF" "città è")
+$notes_storm && owner_texts+=("@$work/paste.txt" "@$work/paste.txt" "@$work/cwd/grande.txt")
 release_selections() {
     local pid
     for pid in "${owner_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     owner_pids=()
 }
-own_selections() {  # text
+own_selections() {  # text, or @FILE for the contents of FILE
     release_selections
     local selection
     for selection in clipboard primary; do
-        printf '%s' "$1" | xclip -quiet -selection "$selection" >/dev/null 2>&1 &
+        if [[ $1 == @* ]]; then
+            xclip -quiet -selection "$selection" -i "${1#@}" >/dev/null 2>&1 &
+        else
+            printf '%s' "$1" | xclip -quiet -selection "$selection" >/dev/null 2>&1 &
+        fi
         owner_pids+=($!)
     done
 }
@@ -291,6 +347,59 @@ main_keys=(0 1 2 3 4 5 6 7 8 9 period comma a b c d e f A B C D E F s S x p i o
 notes_keys=(a b z Q 0 7 period comma space Return BackSpace Delete Left Right Up Down Home End
     shift+Left shift+Right shift+End shift+Home ctrl+a ctrl+c ctrl+x ctrl+v ctrl+z ctrl+y
     shift+Insert ctrl+Insert shift+Delete Tab agrave eacute EuroSign)
+
+# Keys for the notes' message boxes (the overwrite question, the file error window, the offer to
+# restore a backup) and, now and then, the dialogs: moving between buttons and rows, pressing one.
+dialog_keys=(Tab Tab shift+Tab Down Up Home End Return Return space space)
+# Names typed into the save dialog: new files, the files put there (a hard-linked one, one in a
+# folder that may not be written, a read-only one), a folder, and none at all.
+save_names=(nota1 nota2 piccolo collegato.txt chiusa/scrivibile.txt sola_lettura.txt chiusa "")
+
+# Clicks at a point of a dialog given in twips of its inside, as its design places its controls.
+click_dialog_twips() {  # window left top [button-count]
+    xdo mousemove --window "$1" $(($2 / 15)) $(($3 / 15)) click --repeat "${4:-1}" --delay 80 1
+}
+
+# One event in a dialog or message box: in the open dialog a file is chosen and loaded; in the save
+# dialog a name is typed, or a file chosen, and saved; anything else gets a key.
+dialog_event() {  # window
+    local name row=$((r[4] % 9))
+    name=$(xdo getwindowname "$1")
+    activate "$1" || return 0
+    case $name in
+        Carica | Load | Apre)
+            # File1 holds the rows from 240 twips down, about 210 twips each; CARICA at 720, 3480.
+            if ((r[3] % 3 == 0)); then
+                click_dialog_twips "$1" 3100 $((345 + 210 * row)) 2
+                count dialog "double click on file row $row to load it"
+            else
+                click_dialog_twips "$1" 3100 $((345 + 210 * row))
+                click_dialog_twips "$1" 1447 3727
+                count dialog "file row $row, then CARICA"
+            fi
+            ;;
+        Salva | Save)
+            # Text1 at 240, 240; File1 from 840 down; SALVA at 600, 3600.
+            if ((r[3] % 3 == 0)); then
+                click_dialog_twips "$1" 4200 $((945 + 210 * row))
+                count dialog "file row $row, then SALVA"
+            else
+                local typed=${save_names[r[5] % ${#save_names[@]}]}
+                click_dialog_twips "$1" 1500 397
+                press ctrl+a BackSpace
+                [[ -z $typed ]] || xdo type --delay 10 "$typed"
+                count dialog "name '$typed', then SALVA"
+            fi
+            click_dialog_twips "$1" 1387 3787
+            ;;
+        *)
+            local key=${dialog_keys[r[3] % ${#dialog_keys[@]}]}
+            press "$key"
+            count dialog "key $key to dialog $1 ($name)"
+            ;;
+    esac
+    activated=''
+}
 
 key_event() {  # window keys...
     local window=$1
@@ -419,6 +528,12 @@ dismiss_event() {
     sleep 0.05
     scan_windows
     ((${#transients[@]})) || return 0
+    # With --notes, three events in four to a dialog or message box work in it: they load and
+    # save files, and answer questions.
+    if $notes_storm && ((${#dialogs[@]} && r[2] % 4)); then
+        dialog_event "${dialogs[0]}"
+        return
+    fi
     press Escape
     count dismiss "Escape to $window"
 }
@@ -443,13 +558,48 @@ clipboard_event() {
     fi
 }
 
-# One event; while a popup, dialog or message box is open, the event closes it.
+# Opens the notes window through the menu bar (MENU, then five entries to the right: Notes) when
+# it is not on the screen.
+open_notes_window() {
+    [[ -z $notes ]] || return 0
+    activate "$main" || return 0
+    press alt+m Down Right Right Right Right Right Return
+    count menu "menu Notes"
+}
+
+# With --notes: most events go to the notes window, its menu and its dialogs.
+notes_storm_event() {
+    local choice=$((r[0] % 100))
+    ((choice >= 50 && choice < 60)) || activated=''
+    if [[ -z $notes ]]; then
+        open_notes_window
+    elif ((choice < 50)); then
+        notes_menu_event
+    elif ((choice < 60)); then
+        key_event "$notes" "${notes_keys[@]}"
+    elif ((choice < 70)); then
+        key_event "$main" "${main_keys[@]}"
+    elif ((choice < 82)); then
+        click_event
+    elif ((choice < 90)); then
+        menu_event
+    else
+        resize_event
+    fi
+}
+
+# One event; while a popup, dialog or message box is open, the event closes it (or, with
+# --notes, works in it).
 one_event() {
     scan_windows
     [[ -n $main ]] || return 0
     if ((${#transients[@]})); then
         activated=''
         dismiss_event
+        return
+    fi
+    if $notes_storm; then
+        notes_storm_event
         return
     fi
     local choice=$((r[0] % 100))
@@ -477,7 +627,8 @@ one_event() {
 
 RANDOM=$seed
 : >"$work/events.log"
-echo "storm: seed $seed, $seconds s, display $DISPLAY, program $program"
+$notes_storm && make_note_files
+echo "storm: seed $seed, $seconds s, display $DISPLAY, program $program${as_user:+ as uid 65534}"
 start_program
 first_rss=$rss_start
 period_us=$((1000000 / events_per_second))
@@ -572,11 +723,15 @@ rss_end=$(resident_kib)
 
 echo "seed:                     $seed"
 echo "events sent:              $events in $seconds s, $((events * 10 / seconds / 10)).$((events * 10 / seconds % 10)) a second (restarts after a normal exit: $restarts)"
-for kind in key click menu unit resize move dismiss clipboard; do
+for kind in key click menu unit resize move dismiss dialog clipboard; do
     printf '  %-24s%s\n' "$kind:" "${sent[$kind]:-0}"
 done
 echo "resident memory at start: $rss_start KiB (first start: $first_rss KiB)"
 echo "resident memory at end:   $rss_end KiB (grew $((rss_end - rss_start)) KiB, limit $rss_growth_limit_kib KiB)"
+
+# What the dialogs' keys made of the notes' folder: files saved under typed names beside the
+# ones put there.
+$notes_storm && echo "notes' folder at the end: $(ls -A "$work/cwd" | tr '\n' ' ')"
 
 status=0
 if $converted; then
@@ -587,7 +742,9 @@ else
         echo "the screen is in /tmp/vantile-storm-failure.png"
     status=1
 fi
-if ldd "$program" 2>/dev/null | grep libasan >/dev/null; then
+if $notes_storm; then
+    echo "note: the notes hold what was loaded and pasted, so the memory bound is not checked"
+elif ldd "$program" 2>/dev/null | grep libasan >/dev/null; then
     echo "note: built with AddressSanitizer, the memory bound is not checked"
 elif ((rss_end - rss_start > rss_growth_limit_kib)); then
     echo "FAIL: the resident memory grew by more than $rss_growth_limit_kib KiB"
