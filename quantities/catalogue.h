@@ -33,6 +33,10 @@ struct Unit {
     std::string_view name(i18n::Language language) const { return names[i18n::index_of(language)]; }
 };
 
+// A unit list shows this many rows: no category may have more units, which every category's file
+// checks when it is compiled.
+inline constexpr std::size_t kListRows = 23;
+
 struct Category {
     int number;                   // 1 to 12, the selected category button's index plus 1
     std::string_view routine;     // the quantity routine's name, e.g. "lunghezza"

@@ -12,6 +12,8 @@ constexpr Unit kUnits[] = {
 
 }  // namespace
 
+static_assert(std::size(kUnits) <= kListRows, "a category has no more units than a list has rows");
+
 const Category kNumberSystemsCategory{kNumberSystems, "numeri", kUnits, {}, nullptr};
 
 }  // namespace vantile::quantities

@@ -45,6 +45,7 @@ constexpr void require(bool holds, const char* what) {
 // The catalogue's units, in table order.
 template <class Id, std::size_t Count>
 consteval std::array<Unit, Count> units_of(const UnitEntry<Id, Count> (&entries)[Count]) {
+    static_assert(Count <= kListRows, "a category has no more units than a unit list has rows");
     std::array<Unit, Count> units{};
     for (std::size_t position = 0; position < Count; ++position) {
         unit_entry_detail::require(static_cast<std::size_t>(entries[position].id) == position,
