@@ -35,7 +35,7 @@ void AboutModel::activate() {
 }
 
 void AboutModel::click_ok() {
-    if (program_.suono_modo != kNoSound) suono_tasto(program_, sound_);
+    suono_tasto(program_, sound_);
     loaded_ = false;
 }
 

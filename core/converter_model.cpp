@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/key_sound.h"
 #include "numbers/number_systems.h"
 #include "quantities/number_system_units.h"
 #include "quantities/quantity.h"
@@ -11,7 +12,6 @@ namespace vantile::core {
 namespace {
 
 constexpr std::string_view kYesSound = "yes.wav";
-constexpr std::string_view kKeySound = "tasto.wav";
 
 }  // namespace
 
@@ -57,8 +57,12 @@ int ConverterModel::category_number() const {
 }
 
 void ConverterModel::suono_tasto() {
-    if (program_.suono_modo == kOwnSounds) sound_.play(kKeySound, platform::PlayMode::asynchronous);
-    if (program_.suono_modo == kSystemBeep) sound_.beep();
+    core::suono_tasto(program_, sound_);
+}
+
+void ConverterModel::key_click() {
+    give_focus_to_calcola();
+    suono_tasto();
 }
 
 void ConverterModel::confirm_sound() {
@@ -67,7 +71,7 @@ void ConverterModel::confirm_sound() {
 }
 
 void ConverterModel::click_calcola() {
-    if (program_.suono_modo != kNoSound) suono_tasto();
+    suono_tasto();
     if (mis1_.text.empty() || mis2_.text.empty()) {
         valore_da_ = 0;
         valore_a_ = 0;
@@ -158,7 +162,7 @@ void ConverterModel::click_mis2(int row) {
 
 void ConverterModel::select_source(int row) {
     mis1_.select(row);
-    if (program_.suono_modo != kNoSound) suono_tasto();
+    suono_tasto();
     set_text(ControlId::Label3, mis1_.text);
     set_text(ControlId::Num_a, "");
     const auto system = quantities::number_system_of(mis1_.text);
@@ -174,7 +178,7 @@ void ConverterModel::select_source(int row) {
 
 void ConverterModel::select_target(int row) {
     mis2_.select(row);
-    if (program_.suono_modo != kNoSound) suono_tasto();
+    suono_tasto();
     set_text(ControlId::Label4, mis2_.text);
     set_text(ControlId::Num_a, "");
     const bool binary = quantities::number_system_of(mis2_.text) == numbers::NumberSystem::binary;

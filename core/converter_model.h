@@ -149,7 +149,10 @@ class ConverterModel {
 
     Control& control_to_change(ControlId id) { return controls_[index_of(id)]; }
     void give_focus_to_calcola() { focus_ = ControlId::calcola; }
+    // The key click of the sound mode (nothing when sound is off).
     void suono_tasto();
+    // A key of the window was used: the focus goes to calcola, then the key click sounds.
+    void key_click();
     void confirm_sound();  // "yes.wav" or the beep, by sound mode
     Entry entry_mode() const;
     void fill_unit_list(UnitList& list);

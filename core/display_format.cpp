@@ -110,8 +110,7 @@ void ConverterModel::show_keys(std::string prefix, std::size_t from) {
 }
 
 void ConverterModel::click_dec() {
-    give_focus_to_calcola();
-    if (program_.suono_modo != kNoSound) suono_tasto();
+    key_click();
     attesa_dec_ = 1;
 }
 

@@ -101,8 +101,7 @@ void ConverterModel::keypress_mis2(int) {
 }
 
 void ConverterModel::click_copia() {
-    give_focus_to_calcola();
-    if (program_.suono_modo != kNoSound) suono_tasto();
+    key_click();
     click_calcola();
     clipboard_.clear();
     if (shows_hex_or_binary(mis2_.text)) {
@@ -113,8 +112,7 @@ void ConverterModel::click_copia() {
 }
 
 void ConverterModel::click_incolla() {
-    give_focus_to_calcola();
-    if (program_.suono_modo != kNoSound) suono_tasto();
+    key_click();
     const auto text = clipboard_.text();
     if (!text) return;
     if (shows_hex_or_binary(mis1_.text)) {

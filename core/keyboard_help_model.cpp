@@ -67,13 +67,13 @@ void KeyboardHelpModel::show_from_menu() {
 }
 
 void KeyboardHelpModel::click_command1() {
-    if (program_.suono_modo != kNoSound) suono_tasto(program_, sound_);
+    suono_tasto(program_, sound_);
     loaded_ = false;
     main_activation_requested_ = true;
 }
 
 void KeyboardHelpModel::click_command2() {
-    if (program_.suono_modo != kNoSound) suono_tasto(program_, sound_);
+    suono_tasto(program_, sound_);
     height_ = ridotto_ == 0 ? kReducedHeight : kFullHeight;
     ridotto_ = ridotto_ == 0 ? -1 : 0;
     main_activation_requested_ = true;

@@ -3,8 +3,7 @@
 namespace vantile::core {
 
 void ConverterModel::click_note() {
-    give_focus_to_calcola();
-    if (program_.suono_modo != kNoSound) suono_tasto();
+    key_click();
     program_.note_visibili = !program_.note_visibili;
 }
 

@@ -9,8 +9,7 @@ namespace vantile::core {
 
 void ConverterModel::click_command1(int index) {
     if (index < 0 || index >= kKeypadKeys) return;
-    give_focus_to_calcola();
-    if (program_.suono_modo != kNoSound) suono_tasto();
+    key_click();
     if (take_decimals_key(index)) return;
     const std::string_view caption = control(command1(index)).design->caption;
     if (entry_mode() == Entry::decimal) {
@@ -26,8 +25,7 @@ void ConverterModel::click_command1(int index) {
 }
 
 void ConverterModel::click_chs() {
-    give_focus_to_calcola();
-    if (program_.suono_modo != kNoSound) suono_tasto();
+    key_click();
     valore_da_ = -valore_da_;
     formatta1_mis();
     if (cifre_.empty() || cifre_.front() != '-') {
@@ -38,8 +36,7 @@ void ConverterModel::click_chs() {
 }
 
 void ConverterModel::click_cancuno() {
-    give_focus_to_calcola();
-    if (program_.suono_modo != kNoSound) suono_tasto();
+    key_click();
     cifre_.pop_back();
     valore_da_ = cifre_.value();
     if (entry_mode() == Entry::decimal) {
@@ -58,8 +55,7 @@ void ConverterModel::clear_input_and_result() {
 }
 
 void ConverterModel::click_clx() {
-    give_focus_to_calcola();
-    if (program_.suono_modo != kNoSound) suono_tasto();
+    key_click();
     clear_input_and_result();
 }
 
@@ -71,8 +67,7 @@ void ConverterModel::swap_units() {
 }
 
 void ConverterModel::click_x_y() {
-    give_focus_to_calcola();
-    if (program_.suono_modo != kNoSound) suono_tasto();
+    key_click();
     if (category_number() == quantities::kNumberSystems) {
         swap_number_systems();
         return;

@@ -24,7 +24,7 @@ void ConverterModel::click_piano() {
 }
 
 void ConverterModel::click_ingombro() {
-    if (program_.suono_modo != kNoSound) suono_tasto();
+    suono_tasto();
     window_height_ = compatto_ == 0 ? kCompactWindowHeight : kFullWindowHeight;
     compatto_ = compatto_ == 0 ? -1 : 0;
 }

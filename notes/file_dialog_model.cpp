@@ -53,7 +53,7 @@ void FileDialogModel::report_file_error() {
 }
 
 void FileDialogModel::key_sound() {
-    if (program_.suono_modo != 0) core::suono_tasto(program_, sound_);
+    core::suono_tasto(program_, sound_);
 }
 
 std::string FileDialogModel::file_name(int row) const {
