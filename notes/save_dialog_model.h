@@ -34,10 +34,12 @@ class SaveDialogModel : public FileDialogModel {
     void change_text1(std::string text) { text1_ = std::move(text); }
     void click_file1(int row) override;
     // Writes the notes text and one line break to the file named by the folder and Text1
-    // (save_folder, save_path), asking first when it exists, then unloads the dialog. A previous
-    // file is replaced so that it stays the same file and a failure leaves it as it was
-    // (careful_save); a Text1 that names no file, a file the user may not write or any failure
-    // shows the file error window, and the dialog stays open.
+    // (save_folder, save_path), offering first a backup that a cut-off save of the file left
+    // (offer_leftover_backup) and asking when the file exists, then unloads the dialog. A
+    // previous file is replaced so that it stays the same file and a failure leaves it as it was
+    // (careful_save); a Text1 that names no file, a file the user may not write, a file written
+    // in place of which no backup can be kept, or any failure shows the file error window, and
+    // the dialog stays open.
     void click_salva();
 
   private:
