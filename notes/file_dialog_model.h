@@ -4,9 +4,9 @@
 
 #include "core/program_state.h"
 #include "notes/dialog_lists.h"
-#include "notes/note_files.h"
 #include "notes/notes_model.h"
 #include "notes/notes_windows.h"
+#include "platform/note_files.h"
 #include "platform/ports.h"
 
 namespace vantile::notes {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "notes/note_files.h"
+#include "platform/note_files.h"
 
 namespace vantile::notes {
 

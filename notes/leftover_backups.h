@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "notes/note_files.h"
 #include "notes/notes_windows.h"
+#include "platform/note_files.h"
 
 namespace vantile::notes {
 

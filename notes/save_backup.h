@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "notes/note_files.h"
+#include "platform/note_files.h"
 
 namespace vantile::notes {
 

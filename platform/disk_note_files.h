@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "notes/note_files.h"
+#include "platform/note_files.h"
 
 namespace vantile::platform {
 

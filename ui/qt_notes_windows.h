@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "core/program_state.h"
-#include "notes/note_files.h"
 #include "notes/notes_model.h"
 #include "notes/notes_windows.h"
+#include "platform/note_files.h"
 #include "platform/ports.h"
 
 class QWidget;

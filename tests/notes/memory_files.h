@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "notes/note_files.h"
+#include "platform/note_files.h"
 
 namespace vantile::test_support {
 

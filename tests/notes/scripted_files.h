@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "notes/note_files.h"
+#include "platform/note_files.h"
 #include "platform/qt/qt_note_files.h"
 #include "tests/test_files.h"
 
