@@ -60,7 +60,11 @@ sleep 0.3
 xdotool key End
 xclip -quiet -selection clipboard -i "$work/paste.txt" >/dev/null 2>&1 &
 pids+=($!)
-sleep 0.5
+# xclip owns the clipboard once it has read the whole file.
+for ((i = 0; i < 600; ++i)); do
+    [[ $(timeout 5 xclip -o -selection clipboard 2>/dev/null | head -c 12) == "${line:0:12}" ]] && break
+    sleep 0.1
+done
 
 # Asks for the primary selection until told to stop, one line per answer: the wait in
 # milliseconds and the answer's first 12 bytes.
@@ -87,7 +91,7 @@ paste_start=${EPOCHREALTIME/./}
 xdotool key ctrl+v ctrl+a
 wait "$asker"
 paste_ms=$(((${EPOCHREALTIME/./} - paste_start) / 1000))
-timeout 120 xclip -o -selection primary >"$work/notes.txt"
+timeout 300 xclip -o -selection primary >"$work/notes.txt" || true
 if cmp -s "$work/notes.txt" <(printf primaria; cat "$work/paste.txt"); then
     whole="yes, byte for byte"
 else
