@@ -22,10 +22,15 @@ inline constexpr std::array<CalculatorAttempt, 3> kCalculatorAttempts{{
 }};
 
 // The desktop calculators tried when every attempt above failed: the first one found on PATH.
+#ifdef _WIN32
+// Windows keeps its calculator in the system folder, not where the attempts above look.
+inline constexpr std::array<std::string_view, 1> kDesktopCalculators{"calc.exe"};
+#else
 inline constexpr std::array<std::string_view, 7> kDesktopCalculators{
     "gnome-calculator", "kcalc",     "qalculate-qt", "qalculate-gtk",
     "galculator",       "mate-calc", "xcalc",
 };
+#endif
 
 // The steps a calculator start is made of. Programs are started from an argument vector, never
 // through a shell.

@@ -22,6 +22,8 @@ wineserver -p
 # ctest --preset windows does, costs minutes. ctest runs the shell tests, the ones without a
 # "Suite.Case" name.
 for suite in build/windows/tests/*/*_tests.exe; do
+    # The window tests need a display: they run below, on one of their own.
+    [[ $suite == */win/* ]] && continue
     echo "== $suite"
     "$wine" "$suite" --gtest_brief=1
 done
@@ -46,5 +48,10 @@ expect FF convert 255 decimal hexadecimal
 expect 176.666666666667 convert 350 °F °C
 expect 1.234,50 convert --locale it_IT --decimals 2 1234.5 Metro Metro
 ((failures == 0)) || exit 1
+
+# vantile.exe's windows: the window tests and the end-to-end scenarios, on their own display.
+started=$SECONDS
+bash tests/win/windows_under_xvfb.sh build/windows
+echo "Windows of vantile.exe tested in $((SECONDS - started)) s"
 
 cmake --build --preset windows --target package

@@ -1,0 +1,258 @@
+#!/usr/bin/env python3
+"""End-to-end scenarios of vantile.exe under Wine, driven as a user drives it.
+
+Each scenario starts the real program with fresh settings, clicks and types its events with
+xdotool, and at each "show" compares what the window shows (read with window_state.exe) with
+what `vantile-cli.exe session` prints for the same events, so the expected states cannot drift
+from the model. Runs on the X display and in the Wine prefix of the environment (DISPLAY,
+WINEPREFIX), with a Wine server that stays up between programs.
+
+Usage: scenarios_under_wine.py WINE BUILD_DIR [REPETITIONS]
+LC_ALL names the locale of the run (Wine takes it when its server starts).
+"""
+import glob
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+# Each scenario: its name and its events in the session language of vantile-cli (one event a
+# line). Unit lists take rows, not names: the window's lists are chosen by their rows. The
+# languages are chosen in the window's menu; the number separators are those of the locale that
+# the whole run has (LC_ALL), which Wine gives every program of the run.
+SCENARIOS = [
+    ("metres to centimetres, typed, Italian",
+     ["mis1 21", "type 1234.5", "mis2 20", "calcola", "show"]),
+    ("metres to centimetres, keypad clicks, English",
+     ["lang en", "mis1 21", "key 1", "key 2", "key 10", "key 5", "mis2 20", "calcola", "show"]),
+    ("temperature with sign change and Enter, German",
+     ["lang de", "option3 7", "mis2 1", "mis1 0", "type 100", "chs", "enter", "show"]),
+    ("decimal to hexadecimal, English",
+     ["lang en", "option3 11", "mis1 0", "type 255", "mis2 1", "calcola", "show"]),
+    ("hexadecimal keys show, Italian",
+     ["option3 11", "mis1 1", "key 15", "key 15", "show"]),
+    ("copy the result to the clipboard, Italian",
+     ["mis1 21", "type 2,5", "mis2 19", "calcola", "copia", "show"]),
+    ("paste from the clipboard, German",
+     ["lang de", "mis1 21", "clipboard 7,25", "incolla", "mis2 22", "calcola", "show"]),
+    ("swap, decimals and clear, English",
+     ["lang en", "mis1 21", "type 3", "mis2 20", "calcola", "x_y", "dec", "show", "clx", "show"]),
+]
+
+# A key that both goes down and types a character is two events of the session.
+SESSION_LINES = {"enter": ["keydown 13", "keypress 13"]}
+# The xdotool names of the virtual keys that scenarios press.
+KEY_NAMES = {8: "BackSpace", 13: "Return", 27: "Escape", 38: "Up", 40: "Down", 46: "Delete"}
+# Session events that click the button of that design name.
+BUTTONS = {"calcola": "calcola", "dec": "dec", "chs": "chs", "cancuno": "CancUno", "clx": "clx",
+           "x_y": "x_y", "copia": "copia", "incolla": "incolla"}
+# The language entries in the order of their menu.
+LANGUAGE_ENTRIES = ["it", "de", "en"]
+WAIT_SECONDS = 20
+
+
+class Failure(Exception):
+    pass
+
+
+def wine_output(command, stdin_bytes=b""):
+    """A Windows program's exit status and output. The output goes through a file, not a pipe:
+    the services Wine starts beside a program may keep a pipe open long after it ended."""
+    with tempfile.TemporaryFile() as output:
+        status = subprocess.run(command, input=stdin_bytes, stdout=output,
+                                stderr=subprocess.DEVNULL).returncode
+        output.seek(0)
+        return status, output.read().decode("utf-8")
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True)
+
+
+class Window:
+    def __init__(self, wine, build):
+        self.wine = wine
+        self.build = build
+        self.clipboard_owner = None
+        self.process = subprocess.Popen([wine, os.path.join(build, "win", "vantile.exe")],
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.controls = self.wait_for(lambda controls: "calcola" in controls, "the window")
+
+    def read(self):
+        """The controls of the window by name: (visible, checked, rect, text)."""
+        status, output = wine_output([self.wine, os.path.join(self.build, "tests", "win",
+                                                              "window_state.exe")])
+        controls = {}
+        if status != 0:
+            return controls
+        for line in output.splitlines():
+            name, visible, checked, rect, text = line.split("\t", 4)
+            controls[name] = (visible == "visible", checked == "checked",
+                              [int(n) for n in rect.split(",")], text)
+        return controls
+
+    def wait_for(self, done, what):
+        deadline = time.monotonic() + WAIT_SECONDS
+        while True:
+            controls = self.read()
+            if done(controls):
+                return controls
+            if time.monotonic() > deadline:
+                raise Failure(f"waited in vain for {what}; the window shows {controls}")
+            time.sleep(0.2)
+
+    def click(self, name, right_end=False):
+        left, top, right, bottom = self.controls[name][2]
+        x = right - 6 if right_end else (left + right) // 2
+        xdotool("mousemove", "--sync", str(x), str((top + bottom) // 2), "click", "1")
+
+    def keys(self, *names):
+        xdotool("key", "--delay", "20", *names)
+
+    def choose_row(self, name, row):
+        self.click(name, right_end=True)
+        time.sleep(0.3)  # the list drops down and is filled by the model
+        xdotool("key", "--delay", "0", "Home", *(["Down"] * row), "Return")
+
+    def offer_on_clipboard(self, text):
+        """Puts text on the X clipboard, offered by xclip until the scenario ends."""
+        self.stop_offering()
+        self.clipboard_owner = subprocess.Popen(
+            ["xclip", "-quiet", "-selection", "clipboard"], stdin=subprocess.PIPE,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.clipboard_owner.stdin.write(text.encode())
+        self.clipboard_owner.stdin.close()
+
+    def stop_offering(self):
+        if self.clipboard_owner is not None:
+            self.clipboard_owner.kill()
+            self.clipboard_owner.wait()
+            self.clipboard_owner = None
+
+    def run(self, event):
+        name, _, argument = event.partition(" ")
+        if name == "option3":
+            self.click(f"Option3({argument})")
+        elif name in ("mis1", "mis2"):
+            self.choose_row("Mis1" if name == "mis1" else "Mis2", int(argument))
+        elif name == "key":
+            self.click(f"Command1({argument})")
+        elif name == "type":
+            xdotool("type", "--delay", "60", argument)
+        elif name == "keydown":
+            self.keys(KEY_NAMES[int(argument)])
+        elif name == "enter":
+            self.keys("Return")
+        elif name in BUTTONS:
+            self.click(BUTTONS[name])
+        elif name == "lang":
+            index = LANGUAGE_ENTRIES.index(argument)
+            self.keys("alt+m", "Right", *(["Down"] * index), "Return")
+        elif name == "clipboard":
+            self.offer_on_clipboard(argument)
+        else:
+            raise Failure(f"no way to do '{event}' in the window")
+        # The language moves the category buttons and a unit list may move the displays and
+        # buttons: the next event is read where this one left the window.
+        if name in ("lang", "mis1", "mis2"):
+            self.controls = self.read() or self.controls
+
+    def close(self):
+        self.stop_offering()
+        if self.process.poll() is None:
+            self.click("esci")
+            try:
+                self.process.wait(WAIT_SECONDS)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                raise Failure("the window did not close on esci")
+
+
+def expected_states(wine, build, events):
+    """The session's state at each 'show', by vantile-cli.exe fed the same events."""
+    lines = "".join(line + "\n" for event in events for line in SESSION_LINES.get(event, [event]))
+    status, output = wine_output([wine, os.path.join(build, "cli", "vantile-cli.exe"), "session",
+                                  "--locale", os.environ["LC_ALL"].split(".")[0]], lines.encode())
+    if status != 0:
+        raise Failure(f"vantile-cli.exe session ended with status {status}")
+    return [json.loads(line) for line in output.splitlines()]
+
+
+def differences(expected, controls, clipboard):
+    """What the window shows differently from the session's state."""
+    found = []
+
+    def compare(what, wanted, shown):
+        if wanted != shown:
+            found.append(f"{what}: expected {wanted!r}, the window shows {shown!r}")
+
+    for name in ("num_da", "Num_a", "Label3", "Label4", "Mis1", "Mis2"):
+        compare(name, expected[name], controls[name][3])
+    compare("category", expected["category"],
+            next(i + 1 for i in range(12) if controls[f"Option3({i})"][1]))
+    compare("keypad keys", expected["keys"],
+            [i for i in range(17) if controls[f"Command1({i})"][0]])
+    compare("chs", expected["chs"], controls["chs"][0])
+    if expected["clipboard"] is not None:
+        compare("clipboard", expected["clipboard"], clipboard())
+    return found
+
+
+def x_clipboard():
+    result = subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True)
+    return result.stdout.decode("utf-8") if result.returncode == 0 else None
+
+
+def settings_folders():
+    return glob.glob(os.path.join(os.environ["WINEPREFIX"], "drive_c", "users", "*", "AppData",
+                                  "Roaming", "Vantile"))
+
+
+def run_scenario(wine, build, events):
+    for folder in settings_folders():
+        shutil.rmtree(folder)
+    states = iter(expected_states(wine, build, events))
+    window = Window(wine, build)
+    try:
+        for number, event in enumerate(events):
+            if event != "show":
+                window.run(event)
+                continue
+            expected = next(states)
+            found = []
+            deadline = time.monotonic() + WAIT_SECONDS
+            while time.monotonic() < deadline:
+                controls = window.read()
+                found = differences(expected, controls, x_clipboard) if controls else ["no window"]
+                if not found:
+                    break
+                time.sleep(0.2)
+            if found:
+                raise Failure(f"at event {number + 1} ('show'): " + "; ".join(found))
+    finally:
+        window.close()
+
+
+def main():
+    wine, build = sys.argv[1], sys.argv[2]
+    repetitions = int(sys.argv[3]) if len(sys.argv) > 3 else 1
+    passed = failed = 0
+    for repetition in range(repetitions):
+        for name, events in SCENARIOS:
+            started = time.monotonic()
+            try:
+                run_scenario(wine, build, events)
+                passed += 1
+                print(f"passed: {name} ({time.monotonic() - started:.1f} s)", flush=True)
+            except Failure as failure:
+                failed += 1
+                print(f"FAILED: {name} (run {repetition + 1}): {failure}", flush=True)
+    print(f"{passed} of {passed + failed} scenario runs passed")
+    return 0 if failed == 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The Win32 windows under Wine on a display of their own: the window tests (win_tests.exe), then
+# the end-to-end scenarios of vantile.exe driven with xdotool. Xvfb with openbox, in the Wine
+# prefix of the environment (WINEPREFIX), whose server this script restarts with the display and
+# the locale of the run; the server is left running for the caller to end.
+# Usage: windows_under_xvfb.sh BUILD_DIR [REPETITIONS]
+set -euo pipefail
+build=$1
+repetitions=${2:-1}
+for tool in Xvfb openbox xdotool xprop xclip; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+
+work=$(mktemp -d)
+display=:$((100 + RANDOM % 800))
+cleanup() {
+    kill "${wm_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# -noreset: without it the server resets when its last client leaves, and a client connecting
+# just then (the window manager, after the readiness probe) is refused.
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+for _ in $(seq 50); do wm_running && break; sleep 0.1; done
+wm_running || { echo "FAIL: openbox did not start: $(cat "$work/openbox.log")"; exit 1; }
+
+# Wine gives its programs the locale its server started with: the Italian separators for the
+# whole run, whatever the machine's locale. Nothing may leak into the host's menus.
+export LC_ALL=it_IT.UTF-8 WINEDLLOVERRIDES=winemenubuilder.exe=d
+wineserver -k 2>/dev/null || true
+wineserver -p
+"$wine" wineboot >/dev/null 2>&1
+
+echo "== $build/tests/win/win_tests.exe"
+"$wine" "$build/tests/win/win_tests.exe" --gtest_brief=1
+python3 "$(dirname "$0")/scenarios_under_wine.py" "$wine" "$build" "$repetitions"

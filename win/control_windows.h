@@ -1,0 +1,28 @@
+#pragma once
+
+#include <windows.h>
+
+#include "core/form_design.h"
+
+namespace vantile::win {
+
+// The Win32 control class and styles that show one kind of control of the design.
+struct ControlClass {
+    const wchar_t* window_class;
+    DWORD style;
+};
+
+ControlClass control_class(const core::ControlDesign& design);
+
+// The colours a control is drawn with where the design gives it colours of its own.
+struct ControlColours {
+    COLORREF text;
+    COLORREF background;
+};
+
+// The colours of a static control (label, display) or of a frame or option button drawn on the
+// window's grey: the design's own for the displays and the unit-name labels, the system's face
+// colours for the rest.
+ControlColours control_colours(const core::ControlDesign& design);
+
+}  // namespace vantile::win
