@@ -9,15 +9,15 @@ inline constexpr int kStandardDpi = 96;
 
 // A design length in twips as pixels of a screen of `dpi` dots per inch, rounded to the nearest
 // pixel with halves to even, so that every view of a design places its controls on the same
-// pixels.
+// pixels. A negative length (a place left of or above its origin) rounds as its size does.
 constexpr int twips_to_pixels(int twips, int dpi = kStandardDpi) {
-    const long long scaled = static_cast<long long>(twips) * dpi;
+    const long long scaled = static_cast<long long>(twips < 0 ? -twips : twips) * dpi;
     long long pixels = scaled / kTwipsPerInch;
     const long long remainder = scaled % kTwipsPerInch;
     if (2 * remainder > kTwipsPerInch || (2 * remainder == kTwipsPerInch && pixels % 2 != 0)) {
         ++pixels;
     }
-    return static_cast<int>(pixels);
+    return static_cast<int>(twips < 0 ? -pixels : pixels);
 }
 
 }  // namespace vantile::core

@@ -20,6 +20,8 @@ TEST(TwipsToPixels, RoundsToTheNearestPixelWithHalvesToEven) {
         {345, 144, 34},                                       // 34.5 rounds to the even 34
         {325, 144, 32},                                       // 32.5 rounds to the even 32
         {4590, 144, 459}, {1440, 120, 120}, {90, 192, 12},
+        {-8, 96, -1},  // a place left of the origin
+        {-7, 96, 0},      {-315, 144, -32},
     };
     for (const TwipsCase& c : cases) {
         EXPECT_EQ(twips_to_pixels(c.twips, c.dpi), c.pixels) << c.twips << " twips at " << c.dpi;
