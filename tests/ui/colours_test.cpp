@@ -168,9 +168,6 @@ class ColoursTest : public QObject {
     QPalette palette_;
 };
 
-int run_colours_tests(int argc, char** argv) {
-    ColoursTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+VANTILE_UI_SUITE(colours, ColoursTest);
 
 #include "colours_test.moc"

@@ -520,9 +520,6 @@ class Form28Test : public QObject {
     }
 };
 
-int run_converter_window_tests(int argc, char** argv) {
-    Form28Test test;
-    return QTest::qExec(&test, argc, argv);
-}
+VANTILE_UI_SUITE(converter_window, Form28Test);
 
 #include "converter_window_test.moc"

@@ -51,9 +51,6 @@ class HelpDocumentsTest : public QObject {
     }
 };
 
-int run_help_documents_tests(int argc, char** argv) {
-    HelpDocumentsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+VANTILE_UI_SUITE(help_documents, HelpDocumentsTest);
 
 #include "help_documents_test.moc"

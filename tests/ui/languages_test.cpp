@@ -249,9 +249,6 @@ class LanguagesTest : public QObject {
     }
 };
 
-int run_languages_tests(int argc, char** argv) {
-    LanguagesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+VANTILE_UI_SUITE(languages, LanguagesTest);
 
 #include "languages_test.moc"

@@ -1,37 +1,28 @@
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
-#include <string_view>
+#include <string>
 
 #include "tests/ui/test_suites.h"
 
-namespace {
+using vantile::test_support::ui_suites;
+using vantile::test_support::UiSuite;
 
-struct Suite {
-    std::string_view name;
-    int (*run)(int argc, char** argv);
-};
-
-constexpr Suite kSuites[] = {
-    {"colours", run_colours_tests},
-    {"converter_window", run_converter_window_tests},
-    {"help_documents", run_help_documents_tests},
-    {"languages", run_languages_tests},
-    {"notes_windows", run_notes_windows_tests},
-    {"paste_guard", run_paste_guard_tests},
-    {"qt_ports", run_qt_ports_tests},
-    {"styles", run_styles_tests},
-    {"text_fit", run_text_fit_tests},
-    {"tool_windows", run_tool_windows_tests},
-};
-
-}  // namespace
-
-// `ui_tests SUITE [Qt Test options]` runs one test class, as each ctest entry does; without a
-// suite name every class runs.
+// `ui_tests SUITE [Qt Test options]` runs one test class (`ui_tests SUITE FUNCTION` one of its
+// functions, as each ctest entry does); `ui_tests --suites` lists the classes; without a suite
+// name every class runs.
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    std::sort(ui_suites().begin(), ui_suites().end(),
+              [](const UiSuite& a, const UiSuite& b) { return a.name < b.name; });
+    if (argc > 1 && std::string(argv[1]) == "--suites") {
+        for (const UiSuite& suite : ui_suites()) {
+            std::printf("%.*s\n", static_cast<int>(suite.name.size()), suite.name.data());
+        }
+        return 0;
+    }
     if (argc > 1 && argv[1][0] != '-') {
-        for (const Suite& suite : kSuites) {
+        for (const UiSuite& suite : ui_suites()) {
             if (suite.name != argv[1]) continue;
             argv[1] = argv[0];  // Qt Test reads the options after the program name
             return suite.run(argc - 1, argv + 1) == 0 ? 0 : 1;
@@ -40,6 +31,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     int failures = 0;
-    for (const Suite& suite : kSuites) failures += suite.run(argc, argv);
+    for (const UiSuite& suite : ui_suites()) failures += suite.run(argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -660,9 +660,6 @@ class NotesWindowsTest : public QObject {
     }
 };
 
-int run_notes_windows_tests(int argc, char** argv) {
-    NotesWindowsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+VANTILE_UI_SUITE(notes_windows, NotesWindowsTest);
 
 #include "notes_windows_test.moc"

@@ -122,9 +122,6 @@ class PasteGuardTest : public QObject {
     }
 };
 
-int run_paste_guard_tests(int argc, char** argv) {
-    PasteGuardTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+VANTILE_UI_SUITE(paste_guard, PasteGuardTest);
 
 #include "paste_guard_test.moc"

@@ -45,9 +45,6 @@ class QtPortsTest : public QObject {
     }
 };
 
-int run_qt_ports_tests(int argc, char** argv) {
-    QtPortsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+VANTILE_UI_SUITE(qt_ports, QtPortsTest);
 
 #include "qt_ports_test.moc"

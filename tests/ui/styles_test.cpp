@@ -131,9 +131,6 @@ class StylesTest : public QObject {
     }
 };
 
-int run_styles_tests(int argc, char** argv) {
-    StylesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+VANTILE_UI_SUITE(styles, StylesTest);
 
 #include "styles_test.moc"

@@ -142,9 +142,6 @@ class TextFitTest : public QObject {
     }
 };
 
-int run_text_fit_tests(int argc, char** argv) {
-    TextFitTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+VANTILE_UI_SUITE(text_fit, TextFitTest);
 
 #include "text_fit_test.moc"

@@ -209,9 +209,6 @@ class ToolWindowsTest : public QObject {
     }
 };
 
-int run_tool_windows_tests(int argc, char** argv) {
-    ToolWindowsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+VANTILE_UI_SUITE(tool_windows, ToolWindowsTest);
 
 #include "tool_windows_test.moc"
