@@ -80,6 +80,10 @@ class Window:
         self.process = subprocess.Popen([wine, os.path.join(build, "win", "vantile.exe")],
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.controls = self.wait_for(lambda controls: "calcola" in controls, "the window")
+        # The keys go to the active window: the scenario starts once the window manager has
+        # activated the program's window.
+        xdotool("search", "--sync", "--onlyvisible", "--name", "^vantile$", "windowactivate",
+                "--sync")
 
     def read(self):
         """The controls of the window by name: (visible, checked, rect, text)."""
