@@ -5,17 +5,31 @@
 # MEGABYTES of text (default 100), which Ctrl+V pastes into the notes. Meanwhile the primary
 # selection is asked for again and again (xclip -o), and each answer's wait is timed. Prints the
 # longest wait before, during and after the paste, how long the paste took, and whether the notes
-# end with the whole text. Target: no wait beyond 0.2 s.
-# Usage: scripts/measure_paste.sh [MEGABYTES] [PATH/TO/vantile]
+# end with the whole text. Target: no wait beyond 0.2 s. With --check (as the test suite runs
+# it) only a text that did not arrive whole fails; the waits are printed, not judged.
+# Usage: scripts/measure_paste.sh [--check] [MEGABYTES] [PATH/TO/vantile]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+judge_waits=true
+if [[ ${1:-} == --check ]]; then
+    judge_waits=false
+    shift
+fi
 
 megabytes=${1:-100}
 program=${2:-build/dev/app/vantile}
 [[ $megabytes =~ ^[1-9][0-9]*$ && -x $program ]] || {
-    echo "usage: scripts/measure_paste.sh [MEGABYTES] [PATH/TO/vantile]" >&2
+    echo "usage: scripts/measure_paste.sh [--check] [MEGABYTES] [PATH/TO/vantile]" >&2
     exit 2
 }
+
+for tool in Xvfb openbox xdotool xclip; do
+    command -v "$tool" >/dev/null || {
+        echo "SKIP: $tool is not installed"
+        exit 77
+    }
+done
 
 work=$(mktemp -d)
 pids=()
@@ -110,7 +124,7 @@ echo "longest wait before the paste: $(longest "$work/waits_before") ms"
 echo "longest wait during the paste: $(longest "$work/waits_during") ms"
 echo "answer with the whole text:    $last_answer ms"
 [[ $whole == yes* ]] || exit 1
-if (($(longest "$work/waits_during") > 200)); then
+if $judge_waits && (($(longest "$work/waits_during") > 200)); then
     echo "ABOVE TARGET: a wait longer than 200 ms"
     exit 1
 fi

@@ -6,18 +6,16 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
-#include <exception>
-#include <thread>
 
 #include "notes/error_window_model.h"
 #include "notes/leftover_backups.h"
 #include "notes/open_dialog_model.h"
 #include "notes/save_dialog_model.h"
-#include "ui/closing_held_off.h"
 #include "ui/error_window.h"
 #include "ui/notes_window.h"
 #include "ui/open_dialog.h"
 #include "ui/save_dialog.h"
+#include "ui/work_beside_windows.h"
 
 namespace vantile::ui {
 
@@ -146,25 +144,7 @@ void QtNotesWindows::open_dialog_done() {
 }
 
 void QtNotesWindows::run_beside_windows(const std::function<void()>& work) {
-    // The loop draws the windows and lets the window manager move and resize them; clicks, keys
-    // and requests to close a window wait in the queue (or are refused), so that nothing changes
-    // the notes or starts another command while the work is under way. The thread ends the loop
-    // through the loop's own queue, which holds the request even when the work ends before the loop
-    // starts.
-    const ClosingHeldOff closing_held_off;
-    QEventLoop loop;
-    std::exception_ptr failure;
-    std::thread worker([&work, &loop, &failure] {
-        try {
-            work();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    worker.join();
-    if (failure) std::rethrow_exception(failure);
+    ui::run_beside_windows(work);
 }
 
 QWidget* QtNotesWindows::dialog_parent() {
