@@ -110,6 +110,7 @@ void ConverterWindow::show(int show_command) {
 }
 
 bool ConverterWindow::navigate(MSG& message) {
+    if (about_ != nullptr && about_->navigate(message)) return true;
     return IsWindow(window_) && IsDialogMessageW(window_, &message);
 }
 
@@ -196,11 +197,20 @@ bool ConverterWindow::forward(const core::WindowEvent& event, int argument, bool
 
 void ConverterWindow::after_event(bool move_focus) {
     refresh(move_focus);
+    refresh_tool_windows();
     if (const auto message = model_.take_message()) {
         MessageBoxW(window_, wide_name(*message).c_str(), wide_name(model_.program().title).c_str(),
                     MB_OK | MB_ICONWARNING);
     }
     if (model_.closed()) DestroyWindow(window_);
+}
+
+void ConverterWindow::refresh_tool_windows() {
+    core::AboutModel& about = model_.form15();
+    if (about.loaded() && (about_ == nullptr || !about_->open())) {
+        about_ = std::make_unique<AboutWindow>(about, window_, instance_);
+    }
+    if (about_ != nullptr && about.take_show_request()) about_->show();
 }
 
 void ConverterWindow::refresh(bool move_focus) {

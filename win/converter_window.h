@@ -3,11 +3,13 @@
 #include <windows.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/converter_model.h"
 #include "core/window_events.h"
+#include "win/about_window.h"
 #include "win/window_font.h"
 
 namespace vantile::win {
@@ -77,6 +79,8 @@ class ConverterWindow {
     void refresh_menu(const core::Control& control);
     void refresh_unit_list(HWND box, const core::UnitList& list);
     void apply_window_height();
+    // The about window, which follows its model.
+    void refresh_tool_windows();
 
     // The keys of calcola and of the unit lists; true when the key was used up.
     bool key_on_calcola(UINT message, WPARAM key);
@@ -100,6 +104,7 @@ class ConverterWindow {
     std::array<HBRUSH, core::kControlCount> brushes_{};
     HBRUSH background_ = nullptr;
     bool refreshing_ = false;
+    std::unique_ptr<AboutWindow> about_;
     // Enter or Escape closed a dropped-down list: the character it types belongs to the list.
     bool list_took_key_ = false;
 };

@@ -4,12 +4,13 @@
 
 namespace vantile::win {
 
-// The font of the window's controls at a DPI: the system's dialog font at 8 points, the size the
-// design's layout is made for, optionally bold. Owns its GDI font.
+// The font of the windows' controls at a DPI: the system's dialog font, by default at 8 points,
+// the size the designs' layouts are made for, optionally bold. Owns its GDI font.
 class WindowFont {
   public:
     WindowFont() = default;
-    WindowFont(int dpi, bool bold);
+    static constexpr double kPointSize = 8;
+    WindowFont(int dpi, bool bold, double point_size = kPointSize);
     ~WindowFont();
     WindowFont(WindowFont&& other) noexcept : font_(other.font_) { other.font_ = nullptr; }
     WindowFont& operator=(WindowFont&& other) noexcept;

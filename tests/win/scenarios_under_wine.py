@@ -240,10 +240,36 @@ def run_scenario(wine, build, events):
         window.close()
 
 
+def frame_failures(wine, build):
+    """The window asks for a fixed frame with a close box only (the functions word of
+    _MOTIF_WM_HINTS: close 0x20, no minimise 0x8 or maximise 0x10), and the window manager offers
+    no maximise. Openbox offers minimise to every window whatever its hints say."""
+    window = Window(wine, build)
+    try:
+        x_window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^vantile$"],
+                                  capture_output=True, text=True).stdout.split()[0]
+        properties = subprocess.run(["xprop", "-id", x_window, "_MOTIF_WM_HINTS",
+                                     "_NET_WM_ALLOWED_ACTIONS"], capture_output=True,
+                                    text=True).stdout
+    finally:
+        window.close()
+    hints, actions = properties.splitlines()[:2]
+    functions = int(hints.split("=")[1].split(",")[1], 16)
+    failures = []
+    if not functions & 0x20 or "_NET_WM_ACTION_CLOSE" not in actions:
+        failures.append(f"the window cannot be closed: {properties}")
+    if functions & 0x18 or "_NET_WM_ACTION_MAXIMIZE" in actions:
+        failures.append(f"the window offers minimise or maximise: {properties}")
+    return failures
+
+
 def main():
     wine, build = sys.argv[1], sys.argv[2]
     repetitions = int(sys.argv[3]) if len(sys.argv) > 3 else 1
     passed = failed = 0
+    for failure in frame_failures(wine, build):
+        failed += 1
+        print(f"FAILED: {failure}", flush=True)
     for repetition in range(repetitions):
         for name, events in SCENARIOS:
             started = time.monotonic()
