@@ -77,6 +77,8 @@ class Window:
         self.wine = wine
         self.build = build
         self.clipboard_owner = None
+        # A window of an earlier start that is still closing would be read in place of this one.
+        self.wait_for(lambda controls: not controls, "the earlier window to close")
         self.process = subprocess.Popen([wine, os.path.join(build, "win", "vantile.exe")],
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.controls = self.wait_for(lambda controls: "calcola" in controls, "the window")
@@ -111,7 +113,8 @@ class Window:
     def click(self, name, right_end=False):
         left, top, right, bottom = self.controls[name][2]
         x = right - 6 if right_end else (left + right) // 2
-        xdotool("mousemove", "--sync", str(x), str((top + bottom) // 2), "click", "1")
+        # Without --sync, which waits for the pointer to move and so hangs when it is there already.
+        xdotool("mousemove", str(x), str((top + bottom) // 2), "click", "1")
 
     def keys(self, *names):
         xdotool("key", "--delay", "20", *names)
