@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,9 +81,33 @@ TEST_P(CalculatorTest, TriesTheAttemptsInOrderThenTheDesktop) {
     EXPECT_EQ(starter.starts, c.starts);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Trees, CalculatorTest,
-    ::testing::Values(
+// The desktop calculators after the attempts: on Windows its own calculator, which lives in the
+// system folder; elsewhere the first of the list found on PATH.
+#ifdef _WIN32
+const Case kDesktopCases[] = {
+    Case{"DesktopCalculatorAfterTheAttempts",
+         {},
+         {"bin/calc.exe"},
+         "bin/calc.exe",
+         {"c:/windows/calc.exe in .", "bin/calc.exe in ."}},
+};
+#else
+const Case kDesktopCases[] = {
+    Case{"DesktopCalculatorAfterTheAttempts",
+         {},
+         {"bin/xcalc"},
+         "bin/xcalc",
+         {"c:/windows/calc.exe in .", "bin/xcalc in ."}},
+    Case{"FirstDesktopCalculatorInListOrder",
+         {},
+         {"bin/xcalc", "bin/kcalc", "bin/galculator"},
+         "bin/kcalc",
+         {"c:/windows/calc.exe in .", "bin/kcalc in ."}},
+};
+#endif
+
+std::vector<Case> all_cases() {
+    std::vector<Case> cases{
         Case{"NothingAnywhere", {}, {}, std::nullopt, {"c:/windows/calc.exe in ."}},
         Case{"OnlyTheWindowsCalculator",
              {},
@@ -105,18 +130,13 @@ INSTANTIATE_TEST_SUITE_P(
              {"c:/windows/calc.exe"},
              "c:/windows/calc.exe",
              {"c:/ovlo/ovlo!.exe in c:/ovlo", "c:/duNax/duNax.exe in c:/duNax",
-              "c:/windows/calc.exe in c:/duNax"}},
-        Case{"DesktopCalculatorAfterTheAttempts",
-             {},
-             {"bin/xcalc"},
-             "bin/xcalc",
-             {"c:/windows/calc.exe in .", "bin/xcalc in ."}},
-        Case{"FirstDesktopCalculatorInListOrder",
-             {},
-             {"bin/xcalc", "bin/kcalc", "bin/galculator"},
-             "bin/kcalc",
-             {"c:/windows/calc.exe in .", "bin/kcalc in ."}}),
-    [](const auto& info) { return std::string(info.param.name); });
+              "c:/windows/calc.exe in c:/duNax"}}};
+    cases.insert(cases.end(), std::begin(kDesktopCases), std::end(kDesktopCases));
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Trees, CalculatorTest, ::testing::ValuesIn(all_cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vantile::platform
