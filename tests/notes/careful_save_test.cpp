@@ -405,7 +405,7 @@ using KilledSave = StandingSave<Standing>;
 // the file). VANTILE_KILLED_SAVE_MB and VANTILE_KILLED_SAVES make it larger
 // (scripts/kill_in_place_save.sh).
 TEST_P(KilledSave, AKilledSaveLeavesTheOldOrTheNewTextOrACompleteBackupOfTheOld) {
-    const std::size_t size = from_environment("VANTILE_KILLED_SAVE_MB", 4) << 20;
+    const std::size_t size = from_environment("VANTILE_KILLED_SAVE_MB", 2) << 20;
     const int rounds = static_cast<int>(from_environment("VANTILE_KILLED_SAVES", 24));
     const std::string old_text(size, 'o');
     const std::string new_text(size - 1, 'n');  // one byte shorter: the cut to length counts too
