@@ -1,34 +1,26 @@
 #include "runtime/decimal_digits.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <charconv>
 #include <cstdint>
-#include <limits>
-#include <optional>
-#include <utility>
+#include <cstring>
 
+// The digits come from std::to_chars, which rounds correctly but halves to even. The two rules
+// differ only on a value exactly halfway between its two roundings; for such a value (rare,
+// and told apart by its binary form alone) the digits are taken exactly and rounded here.
 namespace vantile::runtime::detail {
 
 namespace {
 
-// The longest exact expansion of a double has 767 significant digits.
+// The longest exact expansion of a double has 767 significant digits and, for the smallest
+// subnormal, 1074 decimals: asked for more, std::to_chars only adds zeros.
 constexpr int kLongestExpansion = 767;
+constexpr int kMostDecimals = 1074;
 constexpr int kMantissaBits = 52;
 constexpr int kExponentBias = 1023;
-
-void drop_trailing_zeros(std::string& digits) {
-    while (!digits.empty() && digits.back() == '0') {
-        digits.pop_back();
-    }
-}
-
-// Where the digits end: below the place 10^last_place, or after `count` significant digits.
-struct Limit {
-    int last_place;
-    int count;
-};
+// 5^23 is above 2^53, so no mantissa is a multiple of it or of a higher power of five.
+constexpr int kHighestFivePower = 22;
 
 // The finite, positive double as m * 2^e with m odd.
 struct Binary {
@@ -53,6 +45,19 @@ Binary binary_of(double magnitude) {
     return binary;
 }
 
+// Whether m * 2^e lies exactly halfway between two multiples of 10^place: 2 * m * 2^e / 10^place
+// is then an odd whole number. Below the point (place <= 0) that is m * 5^-place * 2^(e + 1 -
+// place), odd exactly when e = place - 1; above it, m / 5^place * 2^(e + 1 - place), which also
+// needs 5^place to divide m.
+bool is_halfway(Binary binary, int place) {
+    if (binary.exponent != place - 1) return false;
+    if (place <= 0) return true;
+    if (place > kHighestFivePower) return false;
+    std::uint64_t five_power = 1;
+    for (int i = 0; i < place; ++i) five_power *= 5;
+    return binary.mantissa % five_power == 0;
+}
+
 // How many digits after the first reach the last non-zero digit of the exact decimal
 // expansion, or up to two more. For e < 0, m * 2^e is m * 5^-e / 10^-e: the odd whole number
 // m * 5^-e does not end in 0, so the last non-zero digit sits -e places after the point; for
@@ -64,157 +69,129 @@ int exact_precision(Binary binary) {
     return std::max(1, first_digit_place + std::max(0, -binary.exponent));
 }
 
-// Every digit of the exact decimal expansion, from std::to_chars asked for at least as many
-// digits as there are, so that it has nothing to round.
-DecimalDigits exact_decimal(double magnitude, Binary binary) {
-    // "d.ddd...e+XX" / "d.ddd...e-XXX": every exact digit, then at most a few zeros.
-    std::array<char, kLongestExpansion + 16> buffer;
-    const char* const begin = buffer.data();
-    const char* const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                          std::chars_format::scientific, exact_precision(binary))
-                                .ptr;
-    const char* exponent_mark = end;
-    while (*--exponent_mark != 'e') {
-    }
-    const char* const fraction = begin + 2;
-    const char* last = exponent_mark;
-    while (last > fraction && last[-1] == '0') {
-        --last;
-    }
-    DecimalDigits number;
-    number.digits.reserve(static_cast<std::size_t>(1 + (last - fraction)));
-    number.digits.push_back(*begin);
-    number.digits.append(fraction, last);
-
-    const bool negative_exponent = exponent_mark[1] == '-';
-    int exponent = 0;
-    std::from_chars(exponent_mark + 2, end, exponent);
-    number.exponent = negative_exponent ? -exponent : exponent;
-    return number;
-}
-
-// The digits cut at the limit, without trailing zeros.
-DecimalDigits truncated(DecimalDigits number, Limit limit) {
-    const long long by_place = static_cast<long long>(number.exponent) - limit.last_place + 1;
-    const long long kept = std::min<long long>(by_place, limit.count);
-    if (number.digits.empty() || kept <= 0) {
-        return {};
-    }
-    if (kept < static_cast<long long>(number.digits.size())) {
-        number.digits.resize(static_cast<std::size_t>(kept));
-    }
-    drop_trailing_zeros(number.digits);
-    return number;
-}
-
-// The digits of a value whose whole part fits 64 bits and whose fraction has at most 124 bits
-// (every value from about 4e-22 up to 2^64, so every value the displays show in fixed
-// notation): the whole part by std::to_chars, then one fraction digit per step (the fraction
-// times 10; the bits above the point are the digit), up to the limit or the fraction's end.
-// Nothing for a value outside that range.
-std::optional<DecimalDigits> fast_digits(Binary binary, Limit limit) {
-    using Wide = unsigned __int128;
-    constexpr int kWholeBits = 64;
-    constexpr int kFractionBits = 124;  // a fraction below 2^124 times 10 stays below 2^128
-    const int fraction_bits = std::max(0, -binary.exponent);
-    if (fraction_bits > kFractionBits) {
-        return std::nullopt;
-    }
-    if (binary.exponent >= 0 &&
-        static_cast<int>(std::bit_width(binary.mantissa)) + binary.exponent > kWholeBits) {
-        return std::nullopt;
-    }
-    std::uint64_t whole = 0;
-    Wide fraction = 0;
-    if (binary.exponent >= 0) {
-        whole = binary.mantissa << binary.exponent;
-    } else {
-        whole = fraction_bits >= kWholeBits ? 0 : binary.mantissa >> fraction_bits;
-        fraction = binary.mantissa & ((Wide{1} << fraction_bits) - 1);
-    }
-
-    DecimalDigits number;
-    if (whole != 0) {
-        char text[24];
-        const char* const end = std::to_chars(text, text + sizeof text, whole).ptr;
-        number.digits.assign(text, static_cast<std::size_t>(end - text));
-        number.exponent = static_cast<int>(number.digits.size()) - 1;
-    }
-    const Wide mask = (Wide{1} << fraction_bits) - 1;
-    int count = static_cast<int>(number.digits.size());
-    for (int place = -1; fraction != 0 && place >= limit.last_place && count < limit.count;
-         --place) {
-        fraction *= 10;
-        const auto digit = static_cast<char>('0' + static_cast<int>(fraction >> fraction_bits));
-        fraction &= mask;
-        if (count == 0 && digit == '0') {
-            continue;  // a zero before the first significant digit
-        }
-        if (count == 0) {
-            number.exponent = place;
-        }
-        number.digits += digit;
-        ++count;
-    }
-    return truncated(std::move(number), limit);
-}
-
-DecimalDigits digits_until(double magnitude, Limit limit) {
-    if (magnitude == 0) {
-        return {};
-    }
-    const Binary binary = binary_of(magnitude);
-    if (auto digits = fast_digits(binary, limit)) {
-        return std::move(*digits);
-    }
-    return truncated(exact_decimal(magnitude, binary), limit);
-}
-
 }  // namespace
 
-DecimalDigits digits_to_place(double magnitude, int last_place) {
-    return digits_until(magnitude, {last_place, std::numeric_limits<int>::max()});
-}
+// Fills a DecimalDigits from a text std::to_chars wrote at the start of its buffer, moving the
+// digits together in place.
+class DigitsWriter {
+  public:
+    explicit DigitsWriter(DecimalDigits& number) : number_(number) {}
 
-DecimalDigits leading_digits(double magnitude, int count) {
-    return digits_until(magnitude, {std::numeric_limits<int>::min(), count});
-}
+    // "III" or "III.FFF".
+    void take_fixed(double magnitude, int decimals) {
+        char* const text = number_.buffer_.data();
+        char* const end = std::to_chars(text, text + kDigitsCapacity, magnitude,
+                                        std::chars_format::fixed, decimals)
+                              .ptr;
+        const auto length = static_cast<std::size_t>(end - text);
+        const auto integer_length = static_cast<std::size_t>(std::find(text, end, '.') - text);
+        number_.first_ = 0;
+        number_.size_ = length;
+        if (integer_length != length) {
+            std::memmove(text + 1, text, integer_length);  // over the point
+            number_.first_ = 1;
+            number_.size_ = length - 1;
+        }
+        number_.exponent_ = static_cast<int>(integer_length) - 1;
+        trim();
+    }
 
-DecimalDigits round_half_away(DecimalDigits number, int place) {
-    const std::string& digits = number.digits;
-    // Digits whose place value is at least 10^place.
-    const long long keep = static_cast<long long>(number.exponent) - place + 1;
-    if (digits.empty() || keep >= static_cast<long long>(digits.size())) {
-        return number;
-    }
-    if (keep < 0) {
-        return {};
-    }
-    const bool round_up = digits[static_cast<std::size_t>(keep)] >= '5';
-    number.digits.resize(static_cast<std::size_t>(keep));
-    if (round_up) {
-        while (!number.digits.empty() && number.digits.back() == '9') {
-            number.digits.pop_back();
+    // "d" or "d.ddd", then "e+XX" or "e-XXX".
+    void take_scientific(double magnitude, int precision) {
+        char* const text = number_.buffer_.data();
+        char* const end = std::to_chars(text, text + kDigitsCapacity, magnitude,
+                                        std::chars_format::scientific, precision)
+                              .ptr;
+        const char* const mark = std::find(text, end, 'e');
+        int exponent = 0;
+        std::from_chars(mark + 2, end, exponent);
+        number_.exponent_ = mark[1] == '-' ? -exponent : exponent;
+        const auto mantissa_length = static_cast<std::size_t>(mark - text);
+        number_.first_ = 0;
+        number_.size_ = 1;
+        if (mantissa_length > 1) {
+            text[1] = text[0];  // over the point
+            number_.first_ = 1;
+            number_.size_ = mantissa_length - 1;
         }
-        if (number.digits.empty()) {
-            // All kept digits were nines (or none was kept): the carry reaches a new leading
-            // digit.
-            number.digits.assign(1, '1');
-            ++number.exponent;
-        } else {
-            ++number.digits.back();
-        }
+        trim();
     }
-    drop_trailing_zeros(number.digits);
-    if (number.digits.empty()) {
-        return {};
+
+    // Every digit of the exact value, so that there is nothing for std::to_chars to round.
+    void take_exact(double magnitude, Binary binary) {
+        take_scientific(magnitude, exact_precision(binary));
+    }
+
+    // Rounds the exact digits to a whole multiple of 10^place, halves away from zero: the first
+    // digit dropped decides, as the digits after it cannot make it a half or less.
+    void round_at(int place) {
+        const long long keep = static_cast<long long>(number_.exponent_) - place + 1;
+        if (keep >= static_cast<long long>(number_.size_)) return;
+        if (keep < 0) {
+            number_.size_ = 0;
+            return;
+        }
+        char* const digits = number_.buffer_.data() + number_.first_;
+        const bool round_up = digits[static_cast<std::size_t>(keep)] >= '5';
+        number_.size_ = static_cast<std::size_t>(keep);
+        if (round_up) {
+            while (number_.size_ > 0 && digits[number_.size_ - 1] == '9') --number_.size_;
+            if (number_.size_ == 0) {
+                // All kept digits were nines (or none was kept): the carry makes a new first digit.
+                digits[0] = '1';
+                number_.size_ = 1;
+                ++number_.exponent_;
+            } else {
+                ++digits[number_.size_ - 1];
+            }
+        }
+        trim();
+    }
+
+  private:
+    void trim() {
+        const char* const buffer = number_.buffer_.data();
+        while (number_.size_ > 0 && buffer[number_.first_] == '0') {
+            ++number_.first_;
+            --number_.size_;
+            --number_.exponent_;
+        }
+        while (number_.size_ > 0 && buffer[number_.first_ + number_.size_ - 1] == '0') {
+            --number_.size_;
+        }
+        if (number_.size_ == 0) number_.exponent_ = 0;
+    }
+
+    DecimalDigits& number_;
+};
+
+DecimalDigits rounded_to_decimals(double magnitude, int decimals) {
+    DecimalDigits number;
+    if (magnitude == 0) return number;
+    DigitsWriter writer(number);
+    const Binary binary = binary_of(magnitude);
+    if (is_halfway(binary, -decimals)) {
+        writer.take_exact(magnitude, binary);
+        writer.round_at(-decimals);
+    } else {
+        writer.take_fixed(magnitude, std::min(decimals, kMostDecimals));
     }
     return number;
 }
 
-DecimalDigits round_significant(DecimalDigits number, int count) {
-    const int place = number.exponent - count + 1;
-    return round_half_away(std::move(number), place);
+DecimalDigits rounded_to_significant(double magnitude, int count) {
+    DecimalDigits number;
+    if (magnitude == 0) return number;
+    DigitsWriter writer(number);
+    writer.take_scientific(magnitude, std::min(count, kLongestExpansion) - 1);
+    // The value's own exponent is the rounded one, or one less where the rounding carried.
+    const Binary binary = binary_of(magnitude);
+    const int place = number.exponent() - count + 1;
+    if (is_halfway(binary, place) || is_halfway(binary, place - 1)) {
+        writer.take_exact(magnitude, binary);
+        writer.round_at(number.exponent() - count + 1);
+    }
+    return number;
 }
 
 }  // namespace vantile::runtime::detail

@@ -1,33 +1,47 @@
 #pragma once
 
-#include <string>
+#include <array>
+#include <cstddef>
+#include <string_view>
 
-// Decimal digits of a double and rounding on them. Shared by the general number text and
+// Decimal digits of a double rounded half away from zero, shared by the general number text and
 // pattern formatting so that both round the same way; not part of the public interface.
 namespace vantile::runtime::detail {
 
+// Room for the longest text std::to_chars writes here: 309 integer digits, the point and the
+// 1074 decimals of the smallest subnormal.
+inline constexpr std::size_t kDigitsCapacity = 1400;
+
 // A non-negative decimal number d1.d2d3... x 10^exponent, held as its significant digits with
-// no leading and no trailing zeros. No digits at all means zero.
-struct DecimalDigits {
-    std::string digits;
-    int exponent = 0;
+// no leading and no trailing zeros, in place. No digits at all means zero.
+class DecimalDigits {
+  public:
+    std::string_view digits() const { return {buffer_.data() + first_, size_}; }
+    int exponent() const { return exponent_; }
+    bool is_zero() const { return size_ == 0; }
+    // The digit at the place 10^place, '0' where the number has none.
+    char digit_at(int place) const {
+        const long long index = static_cast<long long>(exponent_) - place;
+        return index >= 0 && index < static_cast<long long>(size_)
+                   ? buffer_[first_ + static_cast<std::size_t>(index)]
+                   : '0';
+    }
+
+  private:
+    friend class DigitsWriter;
+    std::array<char, kDigitsCapacity> buffer_;
+    std::size_t first_ = 0;
+    std::size_t size_ = 0;
+    int exponent_ = 0;
 };
 
-// The leading decimal digits of a finite, non-negative double, each the digit of its exact
-// value: down to the place 10^last_place, or the first `count` significant digits (count >= 1).
-// The digits after them are dropped, not rounded. Rounding half away from zero looks at the
-// first digit after the rounding place alone, so rounding these digits at a place above
-// last_place, or to fewer than `count` significant digits, gives what rounding the exact value
-// gives: 0.125 (exact in binary) rounds to 0.13, while 2.675 (stored as 2.67499999...) rounds
-// to 2.67.
-DecimalDigits digits_to_place(double magnitude, int last_place);
-DecimalDigits leading_digits(double magnitude, int count);
+// A finite, non-negative double rounded to a whole multiple of 10^-decimals (decimals >= 0),
+// halves away from zero, decided on its exact value: 0.125 gives 0.13 with two decimals, while
+// 2.675 (stored as 2.67499999...) gives 2.67.
+DecimalDigits rounded_to_decimals(double magnitude, int decimals);
 
-// Rounds to a whole multiple of 10^place, halves away from zero.
-DecimalDigits round_half_away(DecimalDigits number, int place);
-
-// Rounds to `count` significant digits (count >= 1), halves away from zero. The exponent of
-// the result may be one higher than before (9.999 to three digits is 10.0).
-DecimalDigits round_significant(DecimalDigits number, int count);
+// The same rounded to `count` significant digits (count >= 1). The exponent may be one higher
+// than the value's (9.999 to three digits is 10.0).
+DecimalDigits rounded_to_significant(double magnitude, int count);
 
 }  // namespace vantile::runtime::detail

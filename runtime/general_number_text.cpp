@@ -1,8 +1,10 @@
 #include "runtime/general_number_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "runtime/decimal_digits.h"
 
@@ -17,8 +19,8 @@ constexpr int kHighestFixedExponent = 14;
 constexpr int kMinimumExponentDigits = 2;
 
 void append_fixed(std::string& text, const detail::DecimalDigits& number) {
-    const std::string& digits = number.digits;
-    const int exponent = number.exponent;
+    const std::string_view digits = number.digits();
+    const int exponent = number.exponent();
     if (exponent >= 0) {
         const auto integer_count = static_cast<std::size_t>(exponent) + 1;
         if (digits.size() <= integer_count) {
@@ -26,9 +28,9 @@ void append_fixed(std::string& text, const detail::DecimalDigits& number) {
             text.append(integer_count - digits.size(), '0');
             return;
         }
-        text.append(digits, 0, integer_count);
+        text += digits.substr(0, integer_count);
         text += '.';
-        text.append(digits, integer_count);
+        text += digits.substr(integer_count);
         return;
     }
     text += '.';
@@ -37,18 +39,21 @@ void append_fixed(std::string& text, const detail::DecimalDigits& number) {
 }
 
 void append_scientific(std::string& text, const detail::DecimalDigits& number) {
-    text += number.digits[0];
-    if (number.digits.size() > 1) {
+    const std::string_view digits = number.digits();
+    text += digits[0];
+    if (digits.size() > 1) {
         text += '.';
-        text.append(number.digits, 1);
+        text += digits.substr(1);
     }
     text += 'E';
-    text += number.exponent < 0 ? '-' : '+';
-    const std::string exponent_digits = std::to_string(std::abs(number.exponent));
-    if (exponent_digits.size() < kMinimumExponentDigits) {
-        text.append(kMinimumExponentDigits - exponent_digits.size(), '0');
-    }
-    text += exponent_digits;
+    text += number.exponent() < 0 ? '-' : '+';
+    char exponent_digits[8];
+    const char* const end = std::to_chars(exponent_digits, exponent_digits + sizeof exponent_digits,
+                                          std::abs(number.exponent()))
+                                .ptr;
+    const auto written = static_cast<std::size_t>(end - exponent_digits);
+    if (written < kMinimumExponentDigits) text.append(kMinimumExponentDigits - written, '0');
+    text.append(exponent_digits, written);
 }
 
 }  // namespace
@@ -63,10 +68,10 @@ std::string general_number_text(double value) {
     if (value == 0) {
         return " 0";  // negative zero included: it is not below 0
     }
+    const detail::DecimalDigits number =
+        detail::rounded_to_significant(std::fabs(value), kSignificantDigits);
     std::string text(1, value < 0 ? '-' : ' ');
-    const detail::DecimalDigits number = detail::round_significant(
-        detail::leading_digits(std::fabs(value), kSignificantDigits + 1), kSignificantDigits);
-    if (number.exponent >= kLowestFixedExponent && number.exponent <= kHighestFixedExponent) {
+    if (number.exponent() >= kLowestFixedExponent && number.exponent() <= kHighestFixedExponent) {
         append_fixed(text, number);
     } else {
         append_scientific(text, number);

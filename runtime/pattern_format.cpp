@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
-#include <utility>
 
 #include "runtime/decimal_digits.h"
 #include "runtime/general_number_text.h"
@@ -107,13 +107,6 @@ Sections split_sections(std::string_view pattern) {
     return split;
 }
 
-// The digit of `number` at the place 10^place, '0' where it has none.
-char digit_at(const detail::DecimalDigits& number, int place) {
-    const long long index = static_cast<long long>(number.exponent) - place;
-    const bool inside = index >= 0 && index < static_cast<long long>(number.digits.size());
-    return inside ? number.digits[static_cast<std::size_t>(index)] : '0';
-}
-
 // Appends `digits` with zeros in front up to `width` characters.
 void append_padded(std::string& text, std::string_view digits, int width) {
     const auto wanted = static_cast<std::size_t>(width);
@@ -126,45 +119,39 @@ void append_padded(std::string& text, std::string_view digits, int width) {
 // Appends a finite magnitude (>= 0) formatted with the number part of a section.
 void append_number(std::string& text, double magnitude, const Section& section,
                    const Separators& separators) {
-    detail::DecimalDigits number;
-    int exponent = 0;
-    if (section.scientific) {
-        // The mantissa gets as many integer digits as the pattern has placeholders there.
-        const int integer_digits =
-            section.integer_placeholders > 0 ? section.integer_placeholders : 1;
-        const int significant = integer_digits + section.fraction_placeholders;
-        number = detail::leading_digits(magnitude, significant + 1);
-        if (!number.digits.empty()) {
-            number = detail::round_significant(std::move(number), significant);
-            exponent = number.exponent - (integer_digits - 1);
-            number.exponent = integer_digits - 1;
-        }
-    } else {
-        const int place = -section.fraction_placeholders;
-        number = detail::round_half_away(detail::digits_to_place(magnitude, place - 1), place);
-    }
+    // The mantissa gets as many integer digits as the pattern has placeholders there.
+    const int mantissa_integer_digits = std::max(1, section.integer_placeholders);
+    const detail::DecimalDigits number =
+        section.scientific ? detail::rounded_to_significant(
+                                 magnitude, mantissa_integer_digits + section.fraction_placeholders)
+                           : detail::rounded_to_decimals(magnitude, section.fraction_placeholders);
+    // The written number is `number` / 10^exponent.
+    const int exponent = section.scientific && !number.is_zero()
+                             ? number.exponent() - (mantissa_integer_digits - 1)
+                             : 0;
+    const auto digit_at = [&](int place) { return number.digit_at(place + exponent); };
 
     // The integer digits down to 10^0, at least as many as the pattern's "0"s there, grouped
     // by thousands from the right when the pattern groups.
     const int integer_count =
-        !number.digits.empty() && number.exponent >= 0 ? number.exponent + 1 : 0;
+        !number.is_zero() && number.exponent() >= exponent ? number.exponent() - exponent + 1 : 0;
     const int integer_width = std::max(integer_count, section.integer_zeros);
     for (int place = integer_width - 1; place >= 0; --place) {
         if (section.grouping && place != integer_width - 1 && (place + 1) % kGroupSize == 0) {
             text += separators.thousands;
         }
-        text += digit_at(number, place);
+        text += digit_at(place);
     }
     if (section.decimal_point) {
         text += separators.decimal;
     }
     // The decimals, without trailing zeros beyond the last "0" of the pattern.
     int fraction_count = section.fraction_placeholders;
-    while (fraction_count > section.fraction_zeros && digit_at(number, -fraction_count) == '0') {
+    while (fraction_count > section.fraction_zeros && digit_at(-fraction_count) == '0') {
         --fraction_count;
     }
     for (int place = -1; place >= -fraction_count; --place) {
-        text += digit_at(number, place);
+        text += digit_at(place);
     }
     if (section.scientific) {
         text += section.exponent_letter;
@@ -173,7 +160,13 @@ void append_number(std::string& text, double magnitude, const Section& section,
         } else if (section.exponent_plus) {
             text += '+';
         }
-        append_padded(text, std::to_string(std::abs(exponent)), section.exponent_zeros);
+        char exponent_digits[8];
+        const char* const end =
+            std::to_chars(exponent_digits, exponent_digits + sizeof exponent_digits,
+                          std::abs(exponent))
+                .ptr;
+        append_padded(text, {exponent_digits, static_cast<std::size_t>(end - exponent_digits)},
+                      section.exponent_zeros);
     }
 }
 
