@@ -80,7 +80,8 @@ std::string usage() {
         if (end == std::string::npos) end = lines.size();
         const std::string_view word(lines.data() + start, end - start);
         if (column + word.size() + 1 > kWidth) {
-            text += "\n" + std::string(kIndent);
+            text += '\n';
+            text += kIndent;
             column = kIndent.size();
         } else if (start > 0) {
             text += ' ';

@@ -120,7 +120,11 @@ std::string argument_help(core::EventArgument argument) {
         case EventArgument::sound_mode: {
             // These ranges do not depend on the window's state.
             const auto range = core::argument_range(argument, core::MemoryConverter().model);
-            return " " + std::to_string(range.lowest) + "-" + std::to_string(range.highest);
+            std::string text = " ";
+            text += std::to_string(range.lowest);
+            text += '-';
+            text += std::to_string(range.highest);
+            return text;
         }
         case EventArgument::source_row:
         case EventArgument::target_row:

@@ -29,12 +29,16 @@ std::string session_state_json(const core::ConverterModel& model,
     std::string keys = "[";
     for (int i = 0; i < core::ConverterModel::kKeypadKeys; ++i) {
         if (!model.control(core::command1(i)).visible) continue;
-        keys += (keys.size() > 1 ? "," : "") + std::to_string(i);
+        if (keys.size() > 1) keys += ',';
+        keys += std::to_string(i);
     }
     field("keys", keys + "]");
     field("chs", model.control(core::ControlId::chs).visible ? "true" : "false");
     std::string played = "[";
-    for (const auto& sound : sounds) played += (played.size() > 1 ? "," : "") + json_string(sound);
+    for (const auto& sound : sounds) {
+        if (played.size() > 1) played += ',';
+        played += json_string(sound);
+    }
     field("sounds", played + "]");
     const auto focus = model.focus();
     field("focus", json_string(focus ? core::design_of(*focus).name : ""));
