@@ -10,7 +10,8 @@
 
 // vantile-cli convert --batch over one million lines (target: under 2 s), in memory: typed
 // names and list names of several categories, a number-system line, a CRLF line end and a bad
-// line among them, the results written to a stream that drops them.
+// line among them, the results written to a stream that drops them; then the same with every
+// tenth line bad.
 namespace {
 
 constexpr std::string_view kLines[] = {
@@ -27,15 +28,28 @@ class NullBuffer : public std::streambuf {
     std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
 };
 
-std::string batch_input(std::size_t lines) {
+// Lines without a result, of the usual kinds: a unit the category lacks, a malformed number,
+// too few fields, a digit outside the number system.
+constexpr std::string_view kBadLines[] = {
+    "1\t5\tft\tkg\n",
+    "7\t1O0\tkm/h\tmph\n",
+    "8\t350\t°F\n",
+    "12\t12\tbin\tdec\n",
+};
+
+// `lines` lines, every tenth one bad when `bad_lines` is set.
+std::string batch_input(std::size_t lines, bool bad_lines) {
     std::string input;
-    for (std::size_t i = 0; i < lines; ++i) input += kLines[i % std::size(kLines)];
+    for (std::size_t i = 0; i < lines; ++i) {
+        input += bad_lines && i % 10 == 9 ? kBadLines[(i / 10) % std::size(kBadLines)]
+                                          : kLines[i % std::size(kLines)];
+    }
     return input;
 }
 
-void BM_ConvertBatch(benchmark::State& state) {
+void BM_ConvertBatch(benchmark::State& state, bool bad_lines) {
     const auto lines = static_cast<std::size_t>(state.range(0));
-    const std::string input = batch_input(lines);
+    const std::string input = batch_input(lines, bad_lines);
     const std::vector<std::string_view> arguments{"--batch"};
     NullBuffer dropped;
     std::ostream out(&dropped);
@@ -46,6 +60,13 @@ void BM_ConvertBatch(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_ConvertBatch)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_ConvertBatch, clean, false)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_ConvertBatch, tenth_bad, true)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "cli/number_argument.h"
 
+#include <charconv>
 #include <string>
+#include <system_error>
 
 #include "cli/cli_error.h"
 #include "cli/printable_quote.h"
@@ -48,9 +50,34 @@ class Scanner {
     std::size_t position_ = 0;
 };
 
+// The value of a text the grammar took. std::from_chars rounds as the converter's reader does;
+// a zero (whose sign the reader drops) and a value beyond the range of a double are left to
+// the reader itself.
+double value_of(std::string_view text) {
+    const std::string_view unsigned_text = text.substr(text.front() == '+' ? 1 : 0);
+    double value = 0;
+    const auto [end, error] =
+        std::from_chars(unsigned_text.data(), unsigned_text.data() + unsigned_text.size(), value);
+    if (error == std::errc{} && end == unsigned_text.data() + unsigned_text.size() && value != 0) {
+        return value;
+    }
+    return runtime::numeric_value(text);
+}
+
 }  // namespace
 
+std::string malformed_number(std::string_view text) {
+    return "malformed number " + printable_quote(text);
+}
+
 double parse_number_argument(std::string_view text, std::string_view decimal_separator) {
+    const auto value = number_argument_value(text, decimal_separator);
+    if (!value) throw UsageError(malformed_number(text));
+    return *value;
+}
+
+std::optional<double> number_argument_value(std::string_view text,
+                                            std::string_view decimal_separator) {
     Scanner scanner(text);
     scanner.take_one_of("+-");
     std::size_t digits = scanner.take_digits();
@@ -63,14 +90,13 @@ double parse_number_argument(std::string_view text, std::string_view decimal_sep
         scanner.take_one_of("+-");
         number = scanner.take_digits() > 0;
     }
-    if (!number || !scanner.at_end()) {
-        throw UsageError("malformed number " + printable_quote(text));
-    }
-    if (!locale_separator) return runtime::numeric_value(text);
-    // The converter's reader knows only "." as the decimal separator.
-    std::string with_point(text);
-    with_point.replace(separator_at, decimal_separator.size(), ".");
-    return runtime::numeric_value(with_point);
+    if (!number || !scanner.at_end()) return std::nullopt;
+    if (!locale_separator) return value_of(text);
+    // Both readers know only "." as the decimal separator.
+    std::string with_point(text.substr(0, separator_at));
+    with_point += '.';
+    with_point += text.substr(separator_at + decimal_separator.size());
+    return value_of(with_point);
 }
 
 }  // namespace vantile::cli

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace vantile::cli {
@@ -10,5 +12,12 @@ namespace vantile::cli {
 // (the --locale one; "." when there is none). Throws UsageError for any other text ("12abc",
 // "1,5" without a locale that writes it, " 5", "&HFF", "", "-", "."). Linear in the length.
 double parse_number_argument(std::string_view text, std::string_view decimal_separator = ".");
+
+// The same without an exception: no value for a text that is not such a number.
+std::optional<double> number_argument_value(std::string_view text,
+                                            std::string_view decimal_separator = ".");
+
+// The reason a text is not such a number ("malformed number '12abc'").
+std::string malformed_number(std::string_view text);
 
 }  // namespace vantile::cli

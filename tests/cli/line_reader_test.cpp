@@ -4,6 +4,7 @@
 
 #include <ios>
 #include <ostream>
+#include <random>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -40,6 +41,83 @@ std::vector<Read> read_all(const std::string& input, std::size_t longest) {
         reads.push_back({status, reader.number(), line});
     }
     return reads;
+}
+
+// The same with the block reader, reading `block` bytes at a time.
+std::vector<Read> read_all_in_blocks(const std::string& input, std::size_t longest,
+                                     std::size_t block) {
+    std::istringstream in(input);
+    BlockLineReader reader(in, longest, block);
+    std::vector<Read> reads;
+    std::string_view line;
+    for (auto status = reader.next(line); status != Status::end; status = reader.next(line)) {
+        reads.push_back({status, reader.number(), std::string(line)});
+    }
+    return reads;
+}
+
+// Lines of every kind: empty, CRLF, a lone CR, NUL bytes, longer than `longest`, a last line
+// with and without its line feed.
+std::string mixed_lines(unsigned seed, std::size_t longest) {
+    std::mt19937 random(seed);
+    std::string input;
+    for (int i = 0; i < 2000; ++i) {
+        const std::size_t length = random() % 4 == 0 ? random() % (3 * longest) : random() % 12;
+        for (std::size_t c = 0; c < length; ++c) input += "ab\t\r\0x"[random() % 6];
+        input += random() % 5 == 0 ? "\r\n" : "\n";
+    }
+    if (seed % 2 == 1) input += "last";
+    return input;
+}
+
+// Block boundaries anywhere, even inside a CRLF or a line too long: the same lines.
+TEST(BlockLineReader, GivesTheLinesTheLineReaderGives) {
+    constexpr std::size_t kLongest = 40;
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        const std::string input = mixed_lines(seed, kLongest);
+        const auto expected = read_all(input, kLongest);
+        for (const std::size_t block : {1, 2, 7, 41, 4096}) {
+            EXPECT_EQ(read_all_in_blocks(input, kLongest, block), expected)
+                << "seed " << seed << ", blocks of " << block;
+        }
+    }
+    EXPECT_TRUE(read_all_in_blocks("", 10, 4).empty());
+    EXPECT_EQ(read_all_in_blocks("abcd\nabcde\r\nabcd\r\n", 4, 3),
+              read_all("abcd\nabcde\r\nabcd\r\n", 4));
+}
+
+// An input that hands out its text in pieces, as a terminal or a pipe does, and counts how many
+// it gave.
+class PiecewiseInput : public std::streambuf {
+  public:
+    explicit PiecewiseInput(std::vector<std::string> pieces) : pieces_(std::move(pieces)) {}
+    std::size_t given() const { return given_; }
+
+  protected:
+    int_type underflow() override {
+        if (given_ == pieces_.size()) return traits_type::eof();
+        std::string& piece = pieces_[given_++];
+        setg(piece.data(), piece.data(), piece.data() + piece.size());
+        return traits_type::to_int_type(piece[0]);
+    }
+
+  private:
+    std::vector<std::string> pieces_;
+    std::size_t given_ = 0;
+};
+
+// A line is handed out as soon as it is there: a terminal's next line is not waited for.
+TEST(BlockLineReader, TakesOnlyWhatTheInputHoldsNow) {
+    PiecewiseInput pieces({"1\t1\tm\tcm\n", "2\n"});
+    std::istream in(&pieces);
+    BlockLineReader reader(in);
+    std::string_view line;
+    ASSERT_EQ(reader.next(line), Status::line);
+    EXPECT_EQ(line, "1\t1\tm\tcm");
+    EXPECT_EQ(pieces.given(), 1u);
+    ASSERT_EQ(reader.next(line), Status::line);
+    EXPECT_EQ(line, "2");
+    EXPECT_EQ(reader.next(line), Status::end);
 }
 
 TEST(LineReader, EndsLinesAtLineFeedsAndDropsACarriageReturnBeforeThem) {
@@ -105,6 +183,20 @@ TEST_P(LineReaderErrorTest, NamesTheProblemInItsOwnWords) {
         EXPECT_EQ(std::string_view(error.what()).substr(0, GetParam().message.size()),
                   GetParam().message);
         EXPECT_EQ(std::string_view(error.what()).find("basic_filebuf"), std::string_view::npos);
+    }
+}
+
+TEST_P(LineReaderErrorTest, NamesTheProblemInItsOwnWordsAlsoInBlocks) {
+    FailingInput buffer(GetParam().error);
+    std::istream in(&buffer);
+    BlockLineReader reader(in);
+    std::string_view line;
+    try {
+        reader.next(line);
+        ADD_FAILURE() << "no error";
+    } catch (const StreamError& error) {
+        EXPECT_EQ(std::string_view(error.what()).substr(0, GetParam().message.size()),
+                  GetParam().message);
     }
 }
 

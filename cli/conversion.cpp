@@ -1,0 +1,211 @@
+#include "cli/conversion.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cli/cli_error.h"
+#include "cli/number_argument.h"
+#include "cli/number_digits.h"
+#include "cli/printable_quote.h"
+#include "core/display_format.h"
+#include "numbers/number_systems.h"
+#include "quantities/number_system_units.h"
+#include "quantities/quantity.h"
+#include "runtime/general_number_text.h"
+#include "runtime/shortest_text.h"
+
+namespace vantile::cli {
+namespace {
+
+constexpr std::string_view kTooLarge = "result too large for a double";
+
+// Appends the value as the output asks; false, with nothing appended, for a value beyond the
+// range of a double.
+bool append_rendered(std::string& text, double value, const Output& output) {
+    if (!std::isfinite(value)) return false;
+    if (output.repr) {
+        text += runtime::shortest_round_trip(value);
+    } else if (output.decimals) {
+        text += *core::display_text(value, *output.decimals, output.separators);
+    } else {
+        const std::string general = runtime::general_number_text(value);
+        text.append(general, general.front() == ' ' ? 1 : 0);
+    }
+    return true;
+}
+
+std::string render(double value, const Output& output) {
+    std::string text;
+    if (!append_rendered(text, value, output)) throw UsageError(std::string(kTooLarge));
+    return text;
+}
+
+// The relative difference of the table's value from the exact one, with three digits.
+std::string relative_difference(double table, double exact) {
+    const double difference = exact == table ? 0 : std::abs(table - exact) / std::abs(exact);
+    std::array<char, 32> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), difference,
+                                   std::chars_format::scientific, 2)
+                         .ptr;
+    return std::string(text.data(), end);
+}
+
+std::string category_label(const quantities::Category& category) {
+    return std::to_string(category.number) + " (" + std::string(category.routine) + ")";
+}
+
+// "; did you mean 'a', 'b' or 'c'?" for the names of `categories` nearest to `name`, or nothing.
+std::string did_you_mean(std::span<const quantities::Category> categories, std::string_view name) {
+    const auto near = quantities::suggestions(categories, name);
+    std::string text;
+    for (std::size_t i = 0; i < near.size(); ++i) {
+        text += (i == 0 ? "; did you mean " : i + 1 == near.size() ? " or " : ", ");
+        text += printable_quote(near[i]);
+    }
+    return text.empty() ? text : text + "?";
+}
+
+numbers::NumberSystem number_system(const Pair& pair, const quantities::TypedUnit& unit) {
+    return *quantities::number_system_of(pair.category->units[unit.position].names[0]);
+}
+
+// Whole numbers between the number systems, with the converter's limits. As in the window, a
+// decimal value is copied unchanged to a decimal target, and digits are copied as they are to
+// a target of their own system. Unlike the window, hexadecimal and binary digits are checked,
+// and a value below 1 is refused.
+std::string convert_number_system(std::string_view value, const Pair& pair, const Output& output) {
+    using numbers::NumberSystem;
+    using Outcome = numbers::NumberConversion::Outcome;
+    if (output.values == Values::compare) {
+        throw UsageError("--compare has no table to compare for the number systems");
+    }
+    const auto source = number_system(pair, pair.from);
+    const auto target = number_system(pair, pair.to);
+    const bool decimal = source == NumberSystem::decimal;
+    const double decimal_value =
+        decimal ? parse_number_argument(value, output.decimal_separator) : 0;
+    const std::string digits =
+        decimal ? std::string(value) : checked_digits(value, source, output.decimal_separator);
+    const auto result = numbers::convert_number(decimal_value, digits, source, target);
+    switch (result.outcome) {
+        case Outcome::value:
+            return render(result.value, output);
+        case Outcome::too_large:
+            throw UsageError("value too large");
+        case Outcome::digits:
+            if (source == target || !result.digits.empty()) return result.digits;
+            break;
+        case Outcome::no_number:
+            break;
+    }
+    throw UsageError("no positive whole number in " + printable_quote(value));
+}
+
+}  // namespace
+
+const quantities::Category& category_argument(std::string_view text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc{} || end != text.data() + text.size() || number < 1 ||
+        number > quantities::kCategoryCount) {
+        throw UsageError("unknown category " + printable_quote(text) + " (1 to 12)");
+    }
+    return quantities::category(number);
+}
+
+Pair pair_in(const quantities::Category& category, std::string_view from, std::string_view to) {
+    const auto source = quantities::find_typed(category, from);
+    const auto target = quantities::find_typed(category, to);
+    for (const auto& [unit, name] : {std::pair{source, from}, std::pair{target, to}}) {
+        if (!unit) {
+            throw UsageError(printable_quote(name) + " is not a unit of category " +
+                             category_label(category) + did_you_mean({&category, 1}, name));
+        }
+    }
+    return {&category, *source, *target};
+}
+
+Pair pair_of(std::string_view from, std::string_view to) {
+    std::vector<Pair> found;
+    for (const auto& category : quantities::categories()) {
+        const auto source = quantities::find_typed(category, from);
+        const auto target = quantities::find_typed(category, to);
+        if (source && target) found.push_back({&category, *source, *target});
+    }
+    if (found.size() == 1) return found.front();
+    if (found.empty()) {
+        for (std::string_view name : {from, to}) {
+            const bool known = std::any_of(
+                quantities::categories().begin(), quantities::categories().end(),
+                [name](const auto& category) { return quantities::find_typed(category, name); });
+            if (!known) {
+                throw UsageError("unknown unit " + printable_quote(name) +
+                                 did_you_mean(quantities::categories(), name));
+            }
+        }
+        throw UsageError("no category has both " + printable_quote(from) + " and " +
+                         printable_quote(to));
+    }
+    std::string list;
+    for (const Pair& pair : found) {
+        list += (list.empty() ? "" : ", ") + category_label(*pair.category);
+    }
+    throw UsageError(printable_quote(from) + " and " + printable_quote(to) +
+                     " are units of several categories: " + list + "; choose one with --category");
+}
+
+std::optional<std::string> append_converted(std::string& text, const Pair& pair,
+                                            std::string_view value, const Output& output) {
+    const auto& category = *pair.category;
+    if (category.number == quantities::kNumberSystems) {
+        text += convert_number_system(value, pair, output);
+        return std::nullopt;
+    }
+    const auto number = number_argument_value(value, output.decimal_separator);
+    if (!number) return malformed_number(value);
+    double input = *number;
+    if (pair.from.times != 1) input *= pair.from.times;
+    auto in_target = [&pair](double result) {
+        return pair.to.times == 1 ? result : result / pair.to.times;
+    };
+    const auto from = pair.from.position;
+    const auto to = pair.to.position;
+    const auto append = [&](double result) { return append_rendered(text, result, output); };
+    if (output.values == Values::table) {
+        if (append(in_target(*quantities::convert_at(category, from, to, input)))) {
+            return std::nullopt;
+        }
+        return std::string(kTooLarge);
+    }
+    const double exact = in_target(*quantities::convert_physically(category, from, to, input));
+    if (output.values == Values::exact) {
+        if (append(exact)) return std::nullopt;
+        return std::string(kTooLarge);
+    }
+    const double table = in_target(*quantities::convert_at(category, from, to, input));
+    const std::size_t start = text.size();
+    if (append(table)) {
+        text += '\t';
+        if (append(exact)) {
+            text += '\t';
+            text += relative_difference(table, exact);
+            return std::nullopt;
+        }
+    }
+    text.resize(start);
+    return std::string(kTooLarge);
+}
+
+std::string converted(const Pair& pair, std::string_view value, const Output& output) {
+    std::string text;
+    if (auto reason = append_converted(text, pair, value, output)) throw UsageError(*reason);
+    return text;
+}
+
+}  // namespace vantile::cli
