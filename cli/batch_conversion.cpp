@@ -71,11 +71,7 @@ std::optional<std::string> append_line(std::string& text, std::string_view line,
     }
     const auto& pair = pairs.find(fields);
     if (const auto* reason = std::get_if<std::string>(&pair)) return *reason;
-    try {
-        return append_converted(text, std::get<Pair>(pair), fields[1], output);
-    } catch (const UsageError& error) {
-        return std::string(error.what());  // the number systems' reasons
-    }
+    return append_converted(text, std::get<Pair>(pair), fields[1], output);
 }
 
 // The results and the messages, each gathered in a block. The results go first, so that each

@@ -40,12 +40,6 @@ bool append_rendered(std::string& text, double value, const Output& output) {
     return true;
 }
 
-std::string render(double value, const Output& output) {
-    std::string text;
-    if (!append_rendered(text, value, output)) throw UsageError(std::string(kTooLarge));
-    return text;
-}
-
 // The relative difference of the table's value from the exact one, with three digits.
 std::string relative_difference(double table, double exact) {
     const double difference = exact == table ? 0 : std::abs(table - exact) / std::abs(exact);
@@ -75,36 +69,46 @@ numbers::NumberSystem number_system(const Pair& pair, const quantities::TypedUni
     return *quantities::number_system_of(pair.category->units[unit.position].names[0]);
 }
 
-// Whole numbers between the number systems, with the converter's limits. As in the window, a
-// decimal value is copied unchanged to a decimal target, and digits are copied as they are to
-// a target of their own system. Unlike the window, hexadecimal and binary digits are checked,
-// and a value below 1 is refused.
-std::string convert_number_system(std::string_view value, const Pair& pair, const Output& output) {
+// Whole numbers between the number systems, with the converter's limits, appended to `text`;
+// the reason when there is no result. As in the window, a decimal value is copied unchanged to
+// a decimal target, and digits are copied as they are to a target of their own system. Unlike
+// the window, hexadecimal and binary digits are checked, and a value below 1 is refused.
+std::optional<std::string> append_number_system(std::string& text, std::string_view value,
+                                                const Pair& pair, const Output& output) {
     using numbers::NumberSystem;
     using Outcome = numbers::NumberConversion::Outcome;
     if (output.values == Values::compare) {
-        throw UsageError("--compare has no table to compare for the number systems");
+        return "--compare has no table to compare for the number systems";
     }
     const auto source = number_system(pair, pair.from);
     const auto target = number_system(pair, pair.to);
-    const bool decimal = source == NumberSystem::decimal;
-    const double decimal_value =
-        decimal ? parse_number_argument(value, output.decimal_separator) : 0;
-    const std::string digits =
-        decimal ? std::string(value) : checked_digits(value, source, output.decimal_separator);
-    const auto result = numbers::convert_number(decimal_value, digits, source, target);
+    double decimal_value = 0;
+    CheckedDigits digits{std::string(value), std::nullopt};
+    if (source == NumberSystem::decimal) {
+        const auto number = number_argument_value(value, output.decimal_separator);
+        if (!number) return malformed_number(value);
+        decimal_value = *number;
+    } else {
+        digits = checked_digits(value, source, output.decimal_separator);
+        if (digits.problem) return std::move(digits.problem);
+    }
+    const auto result = numbers::convert_number(decimal_value, digits.digits, source, target);
     switch (result.outcome) {
         case Outcome::value:
-            return render(result.value, output);
+            if (append_rendered(text, result.value, output)) return std::nullopt;
+            return std::string(kTooLarge);
         case Outcome::too_large:
-            throw UsageError("value too large");
+            return "value too large";
         case Outcome::digits:
-            if (source == target || !result.digits.empty()) return result.digits;
+            if (source == target || !result.digits.empty()) {
+                text += result.digits;
+                return std::nullopt;
+            }
             break;
         case Outcome::no_number:
             break;
     }
-    throw UsageError("no positive whole number in " + printable_quote(value));
+    return "no positive whole number in " + printable_quote(value);
 }
 
 }  // namespace
@@ -164,8 +168,7 @@ std::optional<std::string> append_converted(std::string& text, const Pair& pair,
                                             std::string_view value, const Output& output) {
     const auto& category = *pair.category;
     if (category.number == quantities::kNumberSystems) {
-        text += convert_number_system(value, pair, output);
-        return std::nullopt;
+        return append_number_system(text, value, pair, output);
     }
     const auto number = number_argument_value(value, output.decimal_separator);
     if (!number) return malformed_number(value);

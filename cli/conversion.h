@@ -40,7 +40,7 @@ Pair pair_in(const quantities::Category& category, std::string_view from, std::s
 Pair pair_of(std::string_view from, std::string_view to);
 
 // Converts VALUE with the pair and appends the result's text to `text`; when there is no
-// result, appends nothing and gives the reason. Number systems report theirs as UsageError.
+// result, appends nothing and gives the reason.
 std::optional<std::string> append_converted(std::string& text, const Pair& pair,
                                             std::string_view value, const Output& output);
 

@@ -1,6 +1,7 @@
 #include "cli/number_digits.h"
 
-#include "cli/cli_error.h"
+#include <utility>
+
 #include "cli/printable_quote.h"
 
 namespace vantile::cli {
@@ -31,13 +32,13 @@ std::string_view character_at(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-std::string checked_digits(std::string_view value, numbers::NumberSystem system,
-                           std::string_view decimal_separator) {
+CheckedDigits checked_digits(std::string_view value, numbers::NumberSystem system,
+                             std::string_view decimal_separator) {
     const SystemDigits* digits = &kSystems[0];
     for (const SystemDigits& each : kSystems) {
         if (each.system == system) digits = &each;
     }
-    if (value.empty()) throw UsageError("no " + std::string(digits->name) + " digits in ''");
+    if (value.empty()) return {{}, "no " + std::string(digits->name) + " digits in ''"};
     std::string checked;
     checked.reserve(value.size());
     for (std::size_t at = 0; at < value.size(); ++at) {
@@ -48,13 +49,15 @@ std::string checked_digits(std::string_view value, numbers::NumberSystem system,
         }
         if (value[at] == '.' ||
             (!decimal_separator.empty() && value.substr(at).starts_with(decimal_separator))) {
-            throw UsageError("a " + std::string(digits->name) +
-                             " value has no fraction: " + printable_quote(value));
+            return {{},
+                    "a " + std::string(digits->name) +
+                        " value has no fraction: " + printable_quote(value)};
         }
-        throw UsageError(printable_quote(character_at(value, at)) + " is not a " +
-                         std::string(digits->name) + " digit");
+        return {{},
+                printable_quote(character_at(value, at)) + " is not a " +
+                    std::string(digits->name) + " digit"};
     }
-    return checked;
+    return {std::move(checked), std::nullopt};
 }
 
 }  // namespace vantile::cli
