@@ -132,6 +132,14 @@ class Window:
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.clipboard_owner.stdin.write(text.encode())
         self.clipboard_owner.stdin.close()
+        # Wine takes the X clipboard over in the background: the next event waits until Windows
+        # programs see the text.
+        state = os.path.join(self.build, "tests", "win", "window_state.exe")
+        deadline = time.monotonic() + WAIT_SECONDS
+        while wine_output([self.wine, state, "--clipboard"]) != (0, text):
+            if time.monotonic() > deadline:
+                raise Failure(f"Wine's clipboard never showed {text!r}")
+            time.sleep(0.2)
 
     def stop_offering(self):
         if self.clipboard_owner is not None:
@@ -175,6 +183,7 @@ class Window:
                 self.process.wait(WAIT_SECONDS)
             except subprocess.TimeoutExpired:
                 self.process.kill()
+                self.process.wait()
                 raise Failure("the window did not close on esci")
 
 

@@ -3,12 +3,16 @@
 // NAME, "visible" or "hidden", "checked" or "-", the control's place on the screen as
 // LEFT,TOP,RIGHT,BOTTOM, and its text, separated by tabs; a unit list's text is its chosen row.
 // Exit status 1 when no converter window is open.
+// window_state.exe --clipboard: the text on the clipboard as Windows programs see it; exit status
+// 1 when it holds no text.
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 #include "core/form_design.h"
 #include "platform/windows/system_names.h"
+#include "platform/windows/windows_clipboard.h"
 #include "win/converter_window.h"
 
 namespace {
@@ -35,9 +39,22 @@ std::string line_of(HWND window, const core::ControlDesign& design) {
            std::to_string(rect.bottom) + '\t' + text_of(control) + '\n';
 }
 
+// The bytes as they are: UTF-8, whatever the console's code page.
+void print(const std::string& text) {
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()),
+              &written, nullptr);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "--clipboard") {
+        const auto text = platform::WindowsClipboard().text();
+        if (!text) return 1;
+        print(*text);
+        return 0;
+    }
     HWND window = FindWindowW(win::ConverterWindow::kClassName, nullptr);
     if (window == nullptr) return 1;
     std::string lines;
@@ -48,9 +65,6 @@ int main() {
         }
         lines += line_of(window, design);
     }
-    // The bytes as they are: UTF-8, whatever the console's code page.
-    DWORD written = 0;
-    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), lines.data(), static_cast<DWORD>(lines.size()),
-              &written, nullptr);
+    print(lines);
     return 0;
 }

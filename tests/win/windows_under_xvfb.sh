@@ -36,7 +36,7 @@ wm_running || { echo "FAIL: openbox did not start: $(cat "$work/openbox.log")"; 
 # whole run, whatever the machine's locale. Nothing may leak into the host's menus.
 export LC_ALL=it_IT.UTF-8 WINEDLLOVERRIDES=winemenubuilder.exe=d
 wineserver -k 2>/dev/null || true
-wineserver -p
+wineserver -p >/dev/null 2>&1
 "$wine" wineboot >/dev/null 2>&1
 
 echo "== $build/tests/win/win_tests.exe"
