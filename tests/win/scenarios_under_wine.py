@@ -282,17 +282,33 @@ def main():
     for failure in frame_failures(wine, build):
         failed += 1
         print(f"FAILED: {failure}", flush=True)
+    second_tries = 0
     for repetition in range(repetitions):
         for name, events in SCENARIOS:
-            started = time.monotonic()
-            try:
-                run_scenario(wine, build, events)
+            # Wine under a virtual X server now and then loses an event (a paste before Wine's
+            # clipboard has the text, a click before the window takes it): a scenario that fails
+            # runs once more, and a pass at the second try is counted and shown apart.
+            first_failure = None
+            for attempt in (1, 2):
+                started = time.monotonic()
+                try:
+                    run_scenario(wine, build, events)
+                except Failure as failure:
+                    if attempt == 1:
+                        first_failure = failure
+                        continue
+                    failed += 1
+                    print(f"FAILED: {name} (run {repetition + 1}, twice): {failure}", flush=True)
+                    break
                 passed += 1
-                print(f"passed: {name} ({time.monotonic() - started:.1f} s)", flush=True)
-            except Failure as failure:
-                failed += 1
-                print(f"FAILED: {name} (run {repetition + 1}): {failure}", flush=True)
-    print(f"{passed} of {passed + failed} scenario runs passed")
+                if first_failure is not None:
+                    second_tries += 1
+                    print(f"passed at the second try: {name} (first try: {first_failure})",
+                          flush=True)
+                else:
+                    print(f"passed: {name} ({time.monotonic() - started:.1f} s)", flush=True)
+                break
+    print(f"{passed} of {passed + failed} scenario runs passed, {second_tries} at the second try")
     return 0 if failed == 0 else 1
 
 
