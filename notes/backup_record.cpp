@@ -31,8 +31,13 @@ std::string hex(std::uint64_t value) {
     return digits;
 }
 
+// Appended piece by piece: "\n" + a temporary made GCC 12 at -O3 warn of an overlap (-Wrestrict)
+// that cannot happen.
 std::string trailer(std::string_view target, std::string_view old_bytes) {
-    return "\n" + hex(fnv1a(old_bytes, fnv1a(target))) + std::string(kEnd);
+    std::string text(1, '\n');
+    text += hex(fnv1a(old_bytes, fnv1a(target)));
+    text += kEnd;
+    return text;
 }
 
 // Reads a decimal number ended by `end` from the front of `text`, and drops both.
