@@ -22,6 +22,7 @@ usage() {
     exit 2
 }
 notes_storm=false
+closing_down=false  # set once the storm is over: dialogs then only get Escape
 if [[ ${1:-} == --notes ]]; then
     notes_storm=true
     shift
@@ -530,7 +531,7 @@ dismiss_event() {
     ((${#transients[@]})) || return 0
     # With --notes, three events in four to a dialog or message box work in it: they load and
     # save files, and answer questions.
-    if $notes_storm && ((${#dialogs[@]} && r[2] % 4)); then
+    if $notes_storm && ! $closing_down && ((${#dialogs[@]} && r[2] % 4)); then
         dialog_event "${dialogs[0]}"
         return
     fi
@@ -655,9 +656,10 @@ release_selections
 # --- Afterwards: alive, converting, and not grown -------------------------------------------------
 
 # The state the storm left is random: close what is open, move the other windows aside, show the
-# whole main window in Italian.
+# whole main window in Italian. Dialogs and message boxes get Escape only now.
 known_state() {
     local j window
+    closing_down=true
     activated=''
     for ((j = 0; j < 10; ++j)); do
         scan_windows
