@@ -111,6 +111,29 @@ std::optional<std::string> append_number_system(std::string& text, std::string_v
     return "no positive whole number in " + printable_quote(value);
 }
 
+// The value converted with the category's table, the named multiples in double precision.
+double table_result(const Pair& pair, double value) {
+    if (pair.from.times.denominator != 1 || pair.from.times.numerator != 1) {
+        value *= pair.from.times.approximate();
+    }
+    const double result =
+        *quantities::convert_at(*pair.category, pair.from.position, pair.to.position, value);
+    if (pair.to.times.denominator == 1 && pair.to.times.numerator == 1) return result;
+    return result / pair.to.times.approximate();
+}
+
+// The value converted through the units' physical definitions and the named multiples, all
+// exact, rounded once to the nearest double.
+double exact_result(const Pair& pair, double value) {
+    using quantities::Fraction;
+    if (!std::isfinite(value)) return value;
+    const auto& units = pair.category->units;
+    const Fraction source = Fraction(value) * Fraction(pair.from.times);
+    const Fraction target = quantities::physical_value_in(
+        source, units[pair.from.position].physical, units[pair.to.position].physical);
+    return (target / Fraction(pair.to.times)).nearest_double();
+}
+
 }  // namespace
 
 const quantities::Category& category_argument(std::string_view text) {
@@ -166,32 +189,22 @@ Pair pair_of(std::string_view from, std::string_view to) {
 
 std::optional<std::string> append_converted(std::string& text, const Pair& pair,
                                             std::string_view value, const Output& output) {
-    const auto& category = *pair.category;
-    if (category.number == quantities::kNumberSystems) {
+    if (pair.category->number == quantities::kNumberSystems) {
         return append_number_system(text, value, pair, output);
     }
     const auto number = number_argument_value(value, output.decimal_separator);
     if (!number) return malformed_number(value);
-    double input = *number;
-    if (pair.from.times != 1) input *= pair.from.times;
-    auto in_target = [&pair](double result) {
-        return pair.to.times == 1 ? result : result / pair.to.times;
-    };
-    const auto from = pair.from.position;
-    const auto to = pair.to.position;
     const auto append = [&](double result) { return append_rendered(text, result, output); };
     if (output.values == Values::table) {
-        if (append(in_target(*quantities::convert_at(category, from, to, input)))) {
-            return std::nullopt;
-        }
+        if (append(table_result(pair, *number))) return std::nullopt;
         return std::string(kTooLarge);
     }
-    const double exact = in_target(*quantities::convert_physically(category, from, to, input));
+    const double exact = exact_result(pair, *number);
     if (output.values == Values::exact) {
         if (append(exact)) return std::nullopt;
         return std::string(kTooLarge);
     }
-    const double table = in_target(*quantities::convert_at(category, from, to, input));
+    const double table = table_result(pair, *number);
     const std::size_t start = text.size();
     if (append(table)) {
         text += '\t';

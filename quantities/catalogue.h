@@ -8,16 +8,18 @@
 #include <string_view>
 
 #include "i18n/language.h"
+#include "quantities/exact_ratio.h"
 #include "quantities/factor_table.h"
 
 namespace vantile::quantities {
 
 // A unit's physical definition: a value v of the unit is (v + offset) * scale in the unit of its
 // category (metre, square metre, cubic metre, litre, gram, metre per second, kelvin, joule, watt
-// or pascal). The tables keep their own factors; this is the definition they round.
+// or pascal), both exact ratios. The tables keep their own factors; this is the definition they
+// round.
 struct PhysicalValue {
-    double scale = 0;
-    double offset = 0;
+    Ratio scale = {0, 1};
+    Ratio offset = {0, 1};
     std::string_view source;  // where the value comes from, in one line
 };
 

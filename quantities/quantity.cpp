@@ -6,6 +6,7 @@
 #include <string>
 
 #include "quantities/compiled_table.h"
+#include "quantities/exact_fraction.h"
 
 namespace vantile::quantities {
 
@@ -30,6 +31,12 @@ const CompiledTable& compiled_table(const Category& category) {
 
 }  // namespace
 
+Fraction physical_value_in(const Fraction& value, const PhysicalValue& source,
+                           const PhysicalValue& target) {
+    return (value + Fraction(source.offset)) * Fraction(source.scale) / Fraction(target.scale) -
+           Fraction(target.offset);
+}
+
 std::optional<double> convert(const Category& category, std::string_view from, std::string_view to,
                               double value) {
     if (category.table == nullptr) return std::nullopt;
@@ -45,15 +52,6 @@ std::optional<double> convert_at(const Category& category, std::size_t from, std
                                  double value) {
     if (category.table == nullptr) return std::nullopt;
     return compiled_table(category).convert(from, to, value);
-}
-
-std::optional<double> convert_physically(const Category& category, std::size_t from, std::size_t to,
-                                         double value) {
-    if (category.table == nullptr) return std::nullopt;
-    const PhysicalValue& source = category.units[from].physical;
-    const PhysicalValue& target = category.units[to].physical;
-    if (from == to) return value;
-    return (value + source.offset) * source.scale / target.scale - target.offset;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "quantities/catalogue.h"
+#include "quantities/exact_fraction.h"
 
 namespace vantile::quantities {
 
@@ -21,10 +22,10 @@ std::optional<double> convert(const Category& category, std::string_view from, s
 std::optional<double> convert_at(const Category& category, std::size_t from, std::size_t to,
                                  double value);
 
-// The value converted through the two units' physical definitions instead of the table: no
-// rounded factor, only the arithmetic of their definitions. Nothing for the number systems.
-std::optional<double> convert_physically(const Category& category, std::size_t from, std::size_t to,
-                                         double value);
+// A value of the unit defined by `source` in the unit defined by `target`, exactly, for the
+// caller to round once at the end.
+Fraction physical_value_in(const Fraction& value, const PhysicalValue& source,
+                           const PhysicalValue& target);
 
 // The routines of the eleven physical categories by their own names.
 std::optional<double> lunghezza(std::string_view from, std::string_view to, double value);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <unordered_map>
 
 namespace vantile::quantities {
@@ -126,7 +125,7 @@ std::vector<TypedName> typed_names(const Unit& unit) {
         if (const auto equals = entry.find('='); equals != std::string_view::npos) {
             name.text = entry.substr(0, equals);
             const std::string_view times = entry.substr(equals + 1);
-            std::from_chars(times.data(), times.data() + times.size(), name.times);
+            name.times = exact_decimal(times).value_or(Ratio{0, 1});
         }
         names.push_back(name);
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "quantities/catalogue.h"
+#include "quantities/exact_ratio.h"
 
 // The names people type for units: the list names in any language and the symbols, spellings
 // and abbreviations beside each unit, matched without regard to case or accents.
@@ -21,7 +22,7 @@ std::string fold_name(std::string_view name);
 // One name of a unit and how many of the unit it means ("kW" is 1000 watts).
 struct TypedName {
     std::string_view text;
-    double times = 1;
+    Ratio times = {1, 1};
 };
 
 // A unit's names: its three list names, then its symbols in their order.
@@ -30,7 +31,7 @@ std::vector<TypedName> typed_names(const Unit& unit);
 // The unit a name stands for in a category: its table position and how many of it.
 struct TypedUnit {
     std::size_t position;
-    double times = 1;
+    Ratio times = {1, 1};
 };
 
 // The unit of `category` that `name` stands for, folded names compared.

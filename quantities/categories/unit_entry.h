@@ -50,9 +50,9 @@ consteval std::array<Unit, Count> units_of(const UnitEntry<Id, Count> (&entries)
     for (std::size_t position = 0; position < Count; ++position) {
         unit_entry_detail::require(static_cast<std::size_t>(entries[position].id) == position,
                                    "units are listed in the order of their ids");
-        unit_entry_detail::require(
-            entries[position].physical.scale > 0 && !entries[position].physical.source.empty(),
-            "a unit has its physical value and its source");
+        unit_entry_detail::require(entries[position].physical.scale.numerator > 0 &&
+                                       !entries[position].physical.source.empty(),
+                                   "a unit has its physical value and its source");
         units[position] =
             Unit{entries[position].names, entries[position].symbols, entries[position].physical};
     }

@@ -344,13 +344,14 @@ TEST(ConvertBatch, ALineBeyondTheLongestIsRefusedAndReadingGoesOn) {
               "vantile-cli: line 1: longer than " + std::to_string(kLongestLine) + " bytes");
 }
 
-// --exact converts through the physical definitions: checked against the same conversions
-// worked out here from the legal definitions (inch 0.0254 m, pound 0.45359237 kg, standard
-// gravity 9.80665 m/s², International Table kilocalorie 4186.8 J, US gallon 231 cubic inches).
+// --exact converts through the physical definitions in exact arithmetic and prints the double
+// nearest the exact result: each expected text is the value worked out by hand from the legal
+// definitions (inch 0.0254 m, pound 0.45359237 kg, standard gravity 9.80665 m/s², International
+// Table kilocalorie 4186.8 J, US gallon 231 cubic inches), rounded once.
 struct Exact {
     const char* name;
     std::vector<std::string_view> arguments;
-    double expected;
+    std::string expected;
 };
 
 void PrintTo(const Exact& c, std::ostream* out) {
@@ -359,40 +360,47 @@ void PrintTo(const Exact& c, std::ostream* out) {
 
 class ExactTest : public ::testing::TestWithParam<Exact> {};
 
-TEST_P(ExactTest, AgreesWithTheDefinitions) {
+TEST_P(ExactTest, PrintsTheDoubleNearestTheExactValue) {
     const Exact& c = GetParam();
     std::vector<std::string_view> arguments{"--exact", "--repr"};
     arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-    const double actual = std::stod(converted(arguments));
-    EXPECT_LE(std::abs(actual - c.expected), 1e-12 * std::abs(c.expected))
-        << "exact " << actual << ", expected " << c.expected;
+    EXPECT_EQ(converted(arguments), c.expected + "\n");
 }
-
-constexpr double kPoundForce = 0.45359237 * 9.80665;  // newton
-constexpr double kMetricHorsepower = 75 * 9.80665;    // watt
 
 INSTANTIATE_TEST_SUITE_P(
     Definitions, ExactTest,
     ::testing::Values(
-        Exact{"FeetToCentimetres", {"5", "ft", "cm"}, 152.4},
-        Exact{"KilometresPerHourToMilesPerHour", {"100", "km/h", "mph"}, 100000 / 1609.344},
-        Exact{"FahrenheitToCelsius", {"350", "°F", "°C"}, (350 - 32) / 1.8},
-        Exact{"MinusFortyIsTheSameInBoth", {"--", "-40", "F", "C"}, -40},
-        Exact{"KelvinToReaumur", {"300", "K", "°Ré"}, (300 - 273.15) * 0.8},
-        Exact{"PsiToBar", {"12", "psi", "bar"}, 12 * kPoundForce / (0.0254 * 0.0254) / 1e5},
-        Exact{"WattsToKilocaloriesPerHour", {"60", "W", "kcal/h"}, 60 * 3600 / 4186.8},
-        Exact{"KilowattsToMechanicalHorsepower",
-              {"2", "kW", "hp"},
-              2000 / (550 * 0.3048 * kPoundForce)},
-        Exact{"MetricHorsepowerToWatts", {"1", "PS", "W"}, kMetricHorsepower},
-        Exact{"ALargeLengthKeepsItsDigits", {"123456789012", "m", "km"}, 123456789.012},
-        Exact{"AcreToSquareMetres", {"1", "acre", "m2"}, 4840 * 0.9144 * 0.9144},
-        Exact{"UsGallonToLitres", {"1", "gal", "l"}, 231 * 0.0254 * 0.0254 * 0.0254 * 1000},
-        Exact{"PoundsToKilograms", {"10", "lb", "kg"}, 4.5359237},
-        Exact{"AtmosphereToTorr", {"1", "atm", "torr"}, 760},
-        Exact{"KilowattHourToKilojoules", {"1", "kWh", "kJ"}, 3600},
-        Exact{"CaloriesToJoules", {"1000", "cal", "J"}, 4186.8},
-        Exact{"StatuteToNauticalMiles", {"1", "mi", "nmi"}, 1609.344 / 1852}),
+        Exact{"FootToMetres", {"1", "ft", "m"}, "0.3048"},
+        Exact{"MileToKilometres", {"1", "mi", "km"}, "1.609344"},
+        Exact{"AcreToSquareMetres", {"1", "acre", "m2"}, "4046.8564224"},
+        Exact{"UsGallonToLitres", {"1", "gal", "l"}, "3.785411784"},
+        Exact{"PoundToKilograms", {"1", "lb", "kg"}, "0.45359237"},
+        // 340/9 = 37.777...: the nearest double, not the one (100 + 459.67) * 5/9 - 273.15 gives.
+        Exact{"FahrenheitToCelsius", {"100", "°F", "°C"}, "37.77777777777778"},
+        Exact{"FahrenheitToCelsiusAboveBoiling", {"350", "°F", "°C"}, "176.66666666666666"},
+        Exact{"MinusFortyIsTheSameInBoth", {"--", "-40", "F", "C"}, "-40"},
+        Exact{"KelvinToReaumur", {"300", "K", "°Ré"}, "21.48"},
+        Exact{"FeetToCentimetres", {"5", "ft", "cm"}, "152.4"},
+        // 781250/12573.
+        Exact{"KilometresPerHourToMilesPerHour", {"100", "km/h", "mph"}, "62.1371192237334"},
+        // 26689329691563/32258000000000.
+        Exact{"PsiToBar", {"12", "psi", "bar"}, "0.8273708751802034"},
+        // 60000/1163.
+        Exact{"WattsToKilocaloriesPerHour", {"60", "W", "kcal/h"}, "51.59071367153912"},
+        // 10^17/37284993579113511: 550 ft·lbf/s exactly.
+        Exact{"KilowattsToMechanicalHorsepower", {"2", "kW", "hp"}, "2.682044179190056"},
+        Exact{"MetricHorsepowerToWatts", {"1", "PS", "W"}, "735.49875"},
+        Exact{"ALargeLengthKeepsItsDigits", {"123456789012", "m", "km"}, "123456789.012"},
+        Exact{"PoundsToKilograms", {"10", "lb", "kg"}, "4.5359237"},
+        Exact{"AtmosphereToTorr", {"1", "atm", "torr"}, "760"},
+        Exact{"KilowattHourToKilojoules", {"1", "kWh", "kJ"}, "3600"},
+        Exact{"CaloriesToJoules", {"1000", "cal", "J"}, "4186.8"},
+        // 50292/57875.
+        Exact{"StatuteToNauticalMiles", {"1", "mi", "nmi"}, "0.8689762419006479"},
+        // The table's knot is the Admiralty knot, 6080 ft/h.
+        Exact{"AdmiraltyKnotsToKilometresPerHour", {"30", "kn", "km/h"}, "55.59552"},
+        Exact{"ATenthOfAKilometre", {"0.1", "km", "m"}, "100"},
+        Exact{"ASmallValueStaysExact", {"1e-300", "mi", "km"}, "1.609344e-300"}),
     [](const ::testing::TestParamInfo<Exact>& info) { return std::string(info.param.name); });
 
 // Without --exact every pair of every category prints, bit for bit, what the category's table

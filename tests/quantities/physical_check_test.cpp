@@ -102,7 +102,7 @@ struct Reference {
 std::vector<Reference> references(int number) {
     std::vector<Reference> all;
     for (const Unit& unit : category(number).units) {
-        all.push_back({unit.names[1], unit.physical.scale});
+        all.push_back({unit.names[1], unit.physical.scale.approximate()});
     }
     return all;
 }
@@ -192,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(Tables, PhysicalCheckTest, ::testing::ValuesIn(checks()
 TEST(PhysicalValues, OnlyTemperaturesHaveAnOffset) {
     for (const Category& c : categories()) {
         if (c.number == kNumberSystems || c.number == 8) continue;
-        for (const Unit& unit : c.units) EXPECT_EQ(unit.physical.offset, 0) << unit.names[1];
+        for (const Unit& unit : c.units)
+            EXPECT_EQ(unit.physical.offset.numerator, 0) << unit.names[1];
     }
 }
 
@@ -236,8 +237,9 @@ TEST(TemperatureScales, PhysicalValuesGiveTheKelvin) {
     for (const Unit& unit : temperature.units) {
         for (const double v : {-40.0, 0.0, 37.0, 100.0, 1000.0}) {
             const double kelvin = to_kelvin(unit.names[1], v);
-            EXPECT_NEAR((v + unit.physical.offset) * unit.physical.scale, kelvin,
-                        1e-12 * std::abs(kelvin))
+            EXPECT_NEAR(
+                (v + unit.physical.offset.approximate()) * unit.physical.scale.approximate(),
+                kelvin, 1e-12 * std::abs(kelvin))
                 << v << " " << unit.names[1];
         }
     }

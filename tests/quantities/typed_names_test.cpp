@@ -32,7 +32,7 @@ TEST_P(TypedNameTest, FindsItsUnit) {
     const auto found = find_typed(in, c.typed);
     ASSERT_TRUE(found.has_value()) << c.typed;
     EXPECT_EQ(in.units[found->position].names[1], c.unit);
-    EXPECT_EQ(found->times, c.times);
+    EXPECT_EQ(found->times.approximate(), c.times);
 }
 
 // The names people type, as the converter is asked to take them, and list names typed loosely.
@@ -108,7 +108,7 @@ TEST_P(CategoryNamesTest, EveryNameFindsItsOwnUnit) {
             EXPECT_EQ(found->position, position)
                 << "'" << name.text << "' of " << c.units[position].names[1] << " names "
                 << c.units[found->position].names[1];
-            EXPECT_GT(name.times, 0) << name.text;
+            EXPECT_GT(name.times.numerator, 0) << name.text;
         }
     }
 }
