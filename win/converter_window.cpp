@@ -111,6 +111,7 @@ void ConverterWindow::show(int show_command) {
 
 bool ConverterWindow::navigate(MSG& message) {
     if (about_ != nullptr && about_->navigate(message)) return true;
+    if (keyboard_help_ != nullptr && keyboard_help_->navigate(message)) return true;
     return IsWindow(window_) && IsDialogMessageW(window_, &message);
 }
 
@@ -206,6 +207,15 @@ void ConverterWindow::after_event(bool move_focus) {
 }
 
 void ConverterWindow::refresh_tool_windows() {
+    core::KeyboardHelpModel& keyboard_help = model_.form32();
+    if (keyboard_help.loaded() && (keyboard_help_ == nullptr || !keyboard_help_->open())) {
+        keyboard_help_ = std::make_unique<KeyboardHelpWindow>(keyboard_help, window_, instance_);
+    }
+    if (keyboard_help_ != nullptr && keyboard_help_->open()) {
+        if (keyboard_help.take_show_request()) keyboard_help_->show_on_top();
+        keyboard_help_->refresh();
+    }
+
     core::AboutModel& about = model_.form15();
     if (about.loaded() && (about_ == nullptr || !about_->open())) {
         about_ = std::make_unique<AboutWindow>(about, window_, instance_);

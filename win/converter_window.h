@@ -10,6 +10,7 @@
 #include "core/converter_model.h"
 #include "core/window_events.h"
 #include "win/about_window.h"
+#include "win/keyboard_help_window.h"
 #include "win/window_font.h"
 
 namespace vantile::win {
@@ -79,7 +80,7 @@ class ConverterWindow {
     void refresh_menu(const core::Control& control);
     void refresh_unit_list(HWND box, const core::UnitList& list);
     void apply_window_height();
-    // The about window, which follows its model.
+    // The keyboard-help and about windows, which follow their models.
     void refresh_tool_windows();
 
     // The keys of calcola and of the unit lists; true when the key was used up.
@@ -104,6 +105,7 @@ class ConverterWindow {
     std::array<HBRUSH, core::kControlCount> brushes_{};
     HBRUSH background_ = nullptr;
     bool refreshing_ = false;
+    std::unique_ptr<KeyboardHelpWindow> keyboard_help_;
     std::unique_ptr<AboutWindow> about_;
     // Enter or Escape closed a dropped-down list: the character it types belongs to the list.
     bool list_took_key_ = false;
