@@ -18,9 +18,6 @@ namespace vantile::platform {
 // (platform/qt/qt_note_files.h).
 class DiskNoteFiles : public notes::NoteFiles {
   public:
-    // Larger files are refused: the notes window could not hold them anyway.
-    static constexpr std::size_t kLargestFile = std::size_t{512} << 20;
-
     // `settings_folder`: the program's settings folder (settings_directory()).
     explicit DiskNoteFiles(std::string settings_folder)
         : settings_folder_(std::move(settings_folder)) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -40,6 +41,9 @@ struct DirectoryEntry {
 // tests use an in-memory file system that can be told to fail.
 class NoteFiles {
   public:
+    // Larger files are refused: the notes window could not hold them anyway.
+    static constexpr std::size_t kLargestFile = std::size_t{512} << 20;
+
     virtual ~NoteFiles() = default;
 
     // The mounted volumes, "/" first.
