@@ -13,10 +13,10 @@
 #include "cli/number_argument.h"
 #include "cli/number_digits.h"
 #include "cli/printable_quote.h"
-#include "core/display_format.h"
 #include "numbers/number_systems.h"
 #include "quantities/number_system_units.h"
 #include "quantities/quantity.h"
+#include "runtime/display_text.h"
 #include "runtime/general_number_text.h"
 #include "runtime/shortest_text.h"
 
@@ -32,7 +32,7 @@ bool append_rendered(std::string& text, double value, const Output& output) {
     if (output.repr) {
         text += runtime::shortest_round_trip(value);
     } else if (output.decimals) {
-        text += *core::display_text(value, *output.decimals, output.separators);
+        text += *runtime::display_text(value, *output.decimals, output.separators);
     } else {
         const std::string general = runtime::general_number_text(value);
         text.append(general, general.front() == ' ' ? 1 : 0);

@@ -1,11 +1,10 @@
-#include "core/display_format.h"
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
 
 #include "core/converter_model.h"
+#include "runtime/display_text.h"
 #include "runtime/general_number_text.h"
 
 // Rendering the input and result values into the two displays.
@@ -13,25 +12,9 @@ namespace vantile::core {
 
 namespace {
 
-constexpr std::string_view kScientificPattern = "0.00E+00;-0.00E+00;0.00E-00";
 constexpr std::string_view kKeyedPattern = "#,###.";
 constexpr std::string_view kKeyedPositiveScientific = "0.00E+0#";
 constexpr std::string_view kKeyedOtherScientific = "0.00E-0#";
-
-// "#,##0." followed by d zeros, as positive; negative; zero section.
-std::string fixed_pattern(int decimals) {
-    const std::string section = "#,##0." + std::string(decimals, '0');
-    return section + ";-" + section + ";" + section;
-}
-
-// Fixed notation for 0 and for magnitudes above 1 whose text stays within 15 significant
-// digits (floor(x / 10^(11 - d)) between -9999 and 9999); scientific notation otherwise.
-bool shows_fixed(double x, int decimals) {
-    if (x == 0) return true;
-    if (!(std::fabs(x) > 1)) return false;
-    const double range = std::floor(x / std::pow(10.0, 11 - decimals));
-    return range >= -9999 && range <= 9999;
-}
 
 bool valid_decimals(int decimals) {
     return decimals >= 0 && decimals <= 9;
@@ -39,17 +22,9 @@ bool valid_decimals(int decimals) {
 
 }  // namespace
 
-std::optional<std::string> display_text(double value, int decimals,
-                                        const runtime::Separators& separators) {
-    if (!std::isfinite(value)) return std::nullopt;
-    const std::string pattern =
-        shows_fixed(value, decimals) ? fixed_pattern(decimals) : std::string(kScientificPattern);
-    return runtime::format_pattern(value, pattern, separators);
-}
-
 // A value beyond the range of a double has no digits to show: the too-large text stands instead.
 std::string ConverterModel::display_text(double value) const {
-    return core::display_text(value, num_decimali_, separators_).value_or(testo_eccesso_);
+    return runtime::display_text(value, num_decimali_, separators_).value_or(testo_eccesso_);
 }
 
 void ConverterModel::formatta2_mis() {

@@ -1,8 +1,5 @@
-#include "core/display_format.h"
-
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -139,29 +136,6 @@ TEST_F(DisplayFormatTest, ChangingTheDecimalsEndsTheKeyedNumber) {
     EXPECT_EQ(model.num_da(), "12,000");
     press("4");
     EXPECT_EQ(model.valore_da(), 4);
-}
-
-TEST(DisplayFormatSeparators, PlainSeparatorsGroupWithCommas) {
-    const runtime::Separators plain{",", "."};
-    const struct {
-        double value;
-        int decimals;
-        const char* shown;
-    } cases[] = {{1234.5, 2, "1,234.50"},
-                 {-1234.5, 2, "-1,234.50"},
-                 {0.5, 2, "5.00E-01"},
-                 {1234, 0, "1,234."},
-                 {0, 3, "0.000"},
-                 {1e13, 2, "1.00E+13"},
-                 {123456789, 1, "123,456,789.0"}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(display_text(c.value, c.decimals, plain), c.shown) << c.value;
-    }
-}
-
-TEST(DisplayFormatSeparators, ValuesBeyondTheDoubleRangeHaveNoText) {
-    EXPECT_EQ(display_text(std::numeric_limits<double>::infinity(), 2, {}), std::nullopt);
-    EXPECT_EQ(display_text(-std::numeric_limits<double>::infinity(), 2, {}), std::nullopt);
 }
 
 TEST(DisplayFormatSeparators, KeyedFormUsesThePlainSeparatorsToo) {
