@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -11,7 +12,7 @@
 // One compute cycle of each category, display formatting included: the value is converted
 // from the first unit of the list to the second, and both displays are written. Beside it, the
 // two parts that belong to the quantity tables: the conversion alone, and parsing every cell of
-// every table, which happens once, on the first conversion.
+// every table, which happens a row at a time, on the row's first conversion.
 namespace {
 
 using vantile::quantities::Category;
@@ -51,8 +52,11 @@ void BM_CompileEveryTable(benchmark::State& state) {
     for (auto _ : state) {
         for (const Category& category : vantile::quantities::categories()) {
             if (category.table == nullptr) continue;
-            vantile::quantities::CompiledTable compiled(*category.table);
-            benchmark::DoNotOptimize(compiled);
+            // A row is compiled on its first conversion: one conversion per row compiles all.
+            const vantile::quantities::CompiledTable compiled(*category.table);
+            for (std::size_t from = 0; from < category.table->size; ++from) {
+                benchmark::DoNotOptimize(compiled.convert(from, 0, 1.0));
+            }
         }
     }
 }

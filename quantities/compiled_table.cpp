@@ -4,18 +4,29 @@
 
 namespace vantile::quantities {
 
-CompiledTable::CompiledTable(const ConversionTable& table) : source_(&table), size_(table.size) {
-    cells_.reserve(table.cells.size());
-    for (const std::string_view text : table.cells) {
+CompiledTable::CompiledTable(const ConversionTable& table)
+    : source_(&table),
+      size_(table.size),
+      cells_(table.cells.size()),
+      row_ready_(std::make_unique<std::atomic<bool>[]>(table.size)) {}
+
+void CompiledTable::compile_row(std::size_t from) const {
+    const std::lock_guard lock(compiling_);
+    if (row_ready_[from].load(std::memory_order_relaxed)) return;
+    for (std::size_t to = 0; to < size_; ++to) {
+        const std::string_view text = source_->cell(from, to);
+        Cell& cell = cells_[from * size_ + to];
         if (text == kSameValue) {
-            cells_.push_back({Cell::Kind::same_value});
-        } else if (table.kind == ConversionTable::Kind::factors) {
-            cells_.push_back({Cell::Kind::factor, evaluate_expression(text)});
+            cell.kind = Cell::Kind::same_value;
+        } else if (source_->kind == ConversionTable::Kind::factors) {
+            cell.kind = Cell::Kind::factor;
+            cell.factor = evaluate_expression(text);
         } else {
-            cells_.push_back({Cell::Kind::formula, 0, formulas_.size()});
-            formulas_.emplace_back(text);
+            cell.kind = Cell::Kind::formula;
+            cell.formula.emplace(text);
         }
     }
+    row_ready_[from].store(true, std::memory_order_release);
 }
 
 }  // namespace vantile::quantities

@@ -12,16 +12,21 @@ namespace vantile::quantities {
 
 namespace {
 
-// The tables of all categories, each cell parsed once, on the first conversion.
-const CompiledTable& compiled_table(const Category& category) {
-    static const std::array<std::optional<CompiledTable>, kCategoryCount> tables = [] {
-        std::array<std::optional<CompiledTable>, kCategoryCount> compiled;
+// The tables of all categories, by category number; each row is parsed on its first
+// conversion. Built in place: a compiled table is not movable.
+struct CompiledTables {
+    CompiledTables() {
         for (const Category& each : categories()) {
-            if (each.table != nullptr) compiled[each.number - 1].emplace(*each.table);
+            if (each.table != nullptr) by_number[each.number - 1].emplace(*each.table);
         }
-        return compiled;
-    }();
-    const auto& compiled = tables.at(static_cast<std::size_t>(category.number - 1));
+    }
+
+    std::array<std::optional<CompiledTable>, kCategoryCount> by_number;
+};
+
+const CompiledTable& compiled_table(const Category& category) {
+    static const CompiledTables tables;
+    const auto& compiled = tables.by_number.at(static_cast<std::size_t>(category.number - 1));
     if (!compiled || &compiled->source() != category.table) {
         throw std::invalid_argument("not a category of the catalogue: " +
                                     std::string(category.routine));

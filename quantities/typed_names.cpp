@@ -1,8 +1,7 @@
 #include "quantities/typed_names.h"
 
 #include <algorithm>
-#include <array>
-#include <unordered_map>
+#include <optional>
 
 namespace vantile::quantities {
 namespace {
@@ -21,26 +20,75 @@ bool is_space(char c) {
     return c == ' ' || c == '\t';
 }
 
-// Whose name a folded name is, in one category.
-using NameIndex = std::unordered_map<std::string, TypedUnit>;
-
-NameIndex index_of(const Category& category) {
-    NameIndex index;
-    for (std::size_t position = 0; position < category.unit_count(); ++position) {
-        for (const TypedName& name : typed_names(category.units[position])) {
-            index.emplace(fold_name(name.text), TypedUnit{position, name.times});
+// Gives `take` the folded form of `name` (see fold_name) one byte at a time, until it returns
+// false; returns whether it took every byte.
+template <class Take>
+bool fold_each(std::string_view name, Take take) {
+    bool space_pending = false;
+    bool any = false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (is_space(c)) {
+            space_pending = any;
+            continue;
         }
+        if (space_pending && !take(' ')) return false;
+        space_pending = false;
+        any = true;
+        if (c >= 'A' && c <= 'Z') {
+            if (!take(static_cast<char>(c - 'A' + 'a'))) return false;
+            continue;
+        }
+        const auto lead = static_cast<unsigned char>(c);
+        if (lead == kLatinLead && i + 1 < name.size()) {
+            const auto trail = static_cast<unsigned char>(name[i + 1]);
+            const std::size_t slot = trail - 0x80u;
+            if (slot < kLatinBaseLetters.size() && kLatinBaseLetters[slot] != ' ') {
+                if (!take(kLatinBaseLetters[slot])) return false;
+                if (trail == 0x9F && !take('s')) return false;  // ß
+                ++i;
+                continue;
+            }
+        }
+        if (!take(c)) return false;
     }
-    return index;
+    return true;
 }
 
-const NameIndex& index_for(const Category& category) {
-    static const std::array<NameIndex, kCategoryCount> indexes = [] {
-        std::array<NameIndex, kCategoryCount> all;
-        for (const Category& each : categories()) all[each.number - 1] = index_of(each);
-        return all;
-    }();
-    return indexes.at(static_cast<std::size_t>(category.number - 1));
+// Whether `name` folds to `folded`, compared as it is folded, without building its folded text.
+bool folds_to(std::string_view name, std::string_view folded) {
+    std::size_t matched = 0;
+    return fold_each(name,
+                     [&](char c) { return matched < folded.size() && folded[matched++] == c; }) &&
+           matched == folded.size();
+}
+
+// How many of the unit a name means: its "=TIMES" when it has one, else one.
+Ratio times_of(std::optional<std::string_view> times) {
+    return times ? exact_decimal(*times).value_or(Ratio{0, 1}) : Ratio{1, 1};
+}
+
+// Calls `visit` with each name of `unit`, its three list names and then its symbols in their
+// order, and with the TIMES of a symbol written "NAME=TIMES" (read only where it is wanted),
+// until it returns true; returns whether it did.
+template <class Visit>
+bool any_typed_name(const Unit& unit, Visit visit) {
+    for (std::string_view name : unit.names) {
+        if (visit(name, std::nullopt)) return true;
+    }
+    std::string_view rest = unit.symbols;
+    while (!rest.empty()) {
+        const auto bar = rest.find('|');
+        const std::string_view entry = rest.substr(0, bar);
+        rest.remove_prefix(bar == std::string_view::npos ? rest.size() : bar + 1);
+        const auto equals = entry.find('=');
+        const bool found =
+            equals == std::string_view::npos
+                ? visit(entry, std::nullopt)
+                : visit(entry.substr(0, equals), std::optional(entry.substr(equals + 1)));
+        if (found) return true;
+    }
+    return false;
 }
 
 // The length of the longest folded name of any unit: a name more than kMostEdits longer is
@@ -85,58 +133,35 @@ std::size_t edit_distance(std::string_view a, std::string_view b) {
 std::string fold_name(std::string_view name) {
     std::string folded;
     folded.reserve(name.size());
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const char c = name[i];
-        if (is_space(c)) {
-            if (!folded.empty() && folded.back() != ' ') folded.push_back(' ');
-            continue;
-        }
-        if (c >= 'A' && c <= 'Z') {
-            folded.push_back(static_cast<char>(c - 'A' + 'a'));
-            continue;
-        }
-        const auto lead = static_cast<unsigned char>(c);
-        if (lead == kLatinLead && i + 1 < name.size()) {
-            const auto trail = static_cast<unsigned char>(name[i + 1]);
-            const std::size_t slot = trail - 0x80u;
-            if (slot < kLatinBaseLetters.size() && kLatinBaseLetters[slot] != ' ') {
-                const char base = kLatinBaseLetters[slot];
-                folded.push_back(base);
-                if (trail == 0x9F) folded.push_back('s');  // ß
-                ++i;
-                continue;
-            }
-        }
+    fold_each(name, [&folded](char c) {
         folded.push_back(c);
-    }
-    if (!folded.empty() && folded.back() == ' ') folded.pop_back();
+        return true;
+    });
     return folded;
 }
 
 std::vector<TypedName> typed_names(const Unit& unit) {
     std::vector<TypedName> names;
-    for (std::string_view name : unit.names) names.push_back({name});
-    std::string_view rest = unit.symbols;
-    while (!rest.empty()) {
-        const auto bar = rest.find('|');
-        std::string_view entry = rest.substr(0, bar);
-        rest.remove_prefix(bar == std::string_view::npos ? rest.size() : bar + 1);
-        TypedName name{entry};
-        if (const auto equals = entry.find('='); equals != std::string_view::npos) {
-            name.text = entry.substr(0, equals);
-            const std::string_view times = entry.substr(equals + 1);
-            name.times = exact_decimal(times).value_or(Ratio{0, 1});
-        }
-        names.push_back(name);
-    }
+    any_typed_name(unit, [&names](std::string_view text, std::optional<std::string_view> times) {
+        names.push_back({text, times_of(times)});
+        return false;
+    });
     return names;
 }
 
+// The names are compared as they are folded, one after another: for a single lookup, which is
+// what a conversion does, that costs less than building an index of every unit's names.
 std::optional<TypedUnit> find_typed(const Category& category, std::string_view name) {
-    const NameIndex& index = index_for(category);
-    const auto found = index.find(fold_name(name));
-    if (found == index.end()) return std::nullopt;
-    return found->second;
+    const std::string folded = fold_name(name);
+    for (std::size_t position = 0; position < category.unit_count(); ++position) {
+        std::optional<TypedUnit> found;
+        any_typed_name(category.units[position], [&](std::string_view text, auto times) {
+            if (folds_to(text, folded)) found = TypedUnit{position, times_of(times)};
+            return found.has_value();
+        });
+        if (found) return found;
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string_view> suggestions(std::span<const Category> categories,
