@@ -13,6 +13,7 @@
 #include "cli/cli_error.h"
 #include "cli/exit_status.h"
 #include "cli/line_reader.h"
+#include "cli/quantity_conversion.h"
 
 namespace vantile::cli {
 namespace {
@@ -54,6 +55,23 @@ class PairCache {
     std::unordered_map<std::string, std::variant<Pair, std::string>> pairs_;
 };
 
+// A line whose VALUE is a quantity with its units (FROM empty) or a number of FROM, converted to
+// TO, one unit or a list.
+std::optional<std::string> append_quantity_line(std::string& text, const Fields& fields,
+                                                const Output& output) {
+    try {
+        const auto& category = category_argument(fields[0]);
+        std::string quantity(fields[1]);
+        if (!fields[2].empty()) {
+            quantity += ' ';
+            quantity += fields[2];
+        }
+        return append_quantity(text, quantity, fields[3], &category, output);
+    } catch (const UsageError& error) {
+        return std::string(error.what());
+    }
+}
+
 // Converts one line, appending its result to `text`; the reason when it has none. The tabs
 // are counted before any field is taken, so a line of many tabs costs no memory.
 std::optional<std::string> append_line(std::string& text, std::string_view line,
@@ -69,9 +87,19 @@ std::optional<std::string> append_line(std::string& text, std::string_view line,
         field = line.substr(0, tab);
         line.remove_prefix(tab == std::string_view::npos ? line.size() : tab + 1);
     }
+    if (output.fraction || is_unit_list(fields[3]) || fields[2].empty()) {
+        return append_quantity_line(text, fields, output);
+    }
     const auto& pair = pairs.find(fields);
     if (const auto* reason = std::get_if<std::string>(&pair)) return *reason;
-    return append_converted(text, std::get<Pair>(pair), fields[1], output);
+    auto reason = append_converted(text, std::get<Pair>(pair), fields[1], output);
+    // A VALUE that is no number may be a quantity such as "3-3/8" of FROM; if it is none either,
+    // the reason stays that of the number.
+    if (reason && std::get<Pair>(pair).category->number != quantities::kNumberSystems &&
+        !append_quantity_line(text, fields, output)) {
+        return std::nullopt;
+    }
+    return reason;
 }
 
 // The results and the messages, each gathered in a block. The results go first, so that each

@@ -21,16 +21,22 @@ constexpr std::string_view kUsage = R"(usage: vantile-cli COMMAND [OPTIONS]
 Converts units with the same engine as the vantile desktop program.
 
 Commands:
-  convert [--category N] [--repr | --decimals D] [--exact | --compare] [--locale NAME]
-          [--] VALUE FROM TO
+  convert [--category N] [--repr | --decimals D | --fraction N] [--exact | --compare]
+          [--locale NAME] [--] VALUE FROM TO
       Converts VALUE from unit FROM to unit TO. A unit is named by its list name in
       Italian, English or German (any case, with or without accents) or by a symbol,
       abbreviation or spelling that "units CATEGORY" shows: m, ft, km/h, °F, psi, hex...
       VALUE is decimal: a sign, digits with "." or the --locale decimal separator, an
       exponent; hexadecimal (either case) or binary digits for those number systems.
+      VALUE FROM may also be a sum of quantities in one argument or several (5ft11in,
+      "5' 11\"", 6 lb 4 oz) and VALUE a fraction (1/2, 3-3/8, "3 3/8"); TO may be a
+      list of units, largest first (ft+in, lb+oz, yd+ft+in): whole numbers for all but
+      the last, the rest in the last.
       --category N   take the units of category N (1-12) when a pair is in several
       --repr         print the shortest text that reads back as the same double
       --decimals D   print as the result display does with D decimals (0-9)
+      --fraction N   round the last unit to the nearest 1/N (2, 4, 8, 16, 32, 64) and
+                     print it as a fraction
       --exact        convert through the units' physical definitions, not the table
       --compare      print the table's value, the exact value and their relative
                      difference, separated by tabs
@@ -41,8 +47,11 @@ Commands:
       examples: vantile-cli convert 5 ft cm              -> 152.39985
                 vantile-cli convert --exact 5 ft cm      -> 152.4
                 vantile-cli convert ff hex dec           -> 255
-  convert --batch [--repr | --decimals D] [--exact | --compare] [--locale NAME]
-      Reads CATEGORY<TAB>VALUE<TAB>FROM<TAB>TO lines from stdin (CRLF line ends and a
+                vantile-cli convert --fraction 8 180 cm ft+in -> 5 ft 10 7/8 in
+  convert --batch [--repr | --decimals D | --fraction N] [--exact | --compare]
+          [--locale NAME]
+      Reads CATEGORY<TAB>VALUE<TAB>FROM<TAB>TO lines from stdin (VALUE a quantity with
+      its units and FROM empty, or a number or fraction of FROM; TO a unit or a list) (CRLF line ends and a
       last line without its line feed are read), prints one result per line. A line
       without a result gives an empty line, and "line N: reason" on stderr; lines
       longer than 1 MiB are refused that way.

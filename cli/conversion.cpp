@@ -25,8 +25,8 @@ namespace {
 
 constexpr std::string_view kTooLarge = "result too large for a double";
 
-// Appends the value as the output asks; false, with nothing appended, for a value beyond the
-// range of a double.
+}  // namespace
+
 bool append_rendered(std::string& text, double value, const Output& output) {
     if (!std::isfinite(value)) return false;
     if (output.repr) {
@@ -39,6 +39,8 @@ bool append_rendered(std::string& text, double value, const Output& output) {
     }
     return true;
 }
+
+namespace {
 
 // The relative difference of the table's value from the exact one, with three digits.
 std::string relative_difference(double table, double exact) {
@@ -111,29 +113,6 @@ std::optional<std::string> append_number_system(std::string& text, std::string_v
     return "no positive whole number in " + printable_quote(value);
 }
 
-// The value converted with the category's table, the named multiples in double precision.
-double table_result(const Pair& pair, double value) {
-    if (pair.from.times.denominator != 1 || pair.from.times.numerator != 1) {
-        value *= pair.from.times.approximate();
-    }
-    const double result =
-        *quantities::convert_at(*pair.category, pair.from.position, pair.to.position, value);
-    if (pair.to.times.denominator == 1 && pair.to.times.numerator == 1) return result;
-    return result / pair.to.times.approximate();
-}
-
-// The value converted through the units' physical definitions and the named multiples, all
-// exact, rounded once to the nearest double.
-double exact_result(const Pair& pair, double value) {
-    using quantities::Fraction;
-    if (!std::isfinite(value)) return value;
-    const auto& units = pair.category->units;
-    const Fraction source = Fraction(value) * Fraction(pair.from.times);
-    const Fraction target = quantities::physical_value_in(
-        source, units[pair.from.position].physical, units[pair.to.position].physical);
-    return (target / Fraction(pair.to.times)).nearest_double();
-}
-
 }  // namespace
 
 const quantities::Category& category_argument(std::string_view text) {
@@ -185,6 +164,77 @@ Pair pair_of(std::string_view from, std::string_view to) {
     }
     throw UsageError(printable_quote(from) + " and " + printable_quote(to) +
                      " are units of several categories: " + list + "; choose one with --category");
+}
+
+Units units_of(std::span<const std::string_view> names, const quantities::Category* category) {
+    const auto units_in = [names](const quantities::Category& each) {
+        std::vector<quantities::TypedUnit> units;
+        for (const std::string_view name : names) {
+            const auto unit = quantities::find_typed(each, name);
+            if (!unit) break;
+            units.push_back(*unit);
+        }
+        return units;
+    };
+    if (category) {
+        auto units = units_in(*category);
+        if (units.size() < names.size()) {
+            const std::string_view name = names[units.size()];
+            throw UsageError(printable_quote(name) + " is not a unit of category " +
+                             category_label(*category) + did_you_mean({category, 1}, name));
+        }
+        return {category, std::move(units)};
+    }
+    std::vector<Units> found;
+    for (const auto& each : quantities::categories()) {
+        if (each.number == quantities::kNumberSystems) continue;
+        auto units = units_in(each);
+        if (units.size() == names.size()) found.push_back({&each, std::move(units)});
+    }
+    if (found.size() == 1) return std::move(found.front());
+    if (found.empty()) {
+        for (const std::string_view name : names) {
+            if (!quantities::is_typed_name(name)) {
+                throw UsageError("unknown unit " + printable_quote(name) +
+                                 did_you_mean(quantities::categories(), name));
+            }
+        }
+        std::string list;
+        for (const std::string_view name : names) {
+            list += (list.empty() ? "" : ", ") + printable_quote(name);
+        }
+        throw UsageError("no category has all of " + list);
+    }
+    std::string list;
+    for (const Units& each : found) {
+        list += (list.empty() ? "" : ", ") + category_label(*each.category);
+    }
+    throw UsageError("the units are units of several categories: " + list +
+                     "; choose one with --category");
+}
+
+double table_result(const Pair& pair, double value) {
+    if (pair.from.times.denominator != 1 || pair.from.times.numerator != 1) {
+        value *= pair.from.times.approximate();
+    }
+    const double result =
+        *quantities::convert_at(*pair.category, pair.from.position, pair.to.position, value);
+    if (pair.to.times.denominator == 1 && pair.to.times.numerator == 1) return result;
+    return result / pair.to.times.approximate();
+}
+
+quantities::Fraction exact_in_target(const Pair& pair, const quantities::Fraction& value) {
+    using quantities::Fraction;
+    const auto& units = pair.category->units;
+    const Fraction source = value * Fraction(pair.from.times);
+    const Fraction target = quantities::physical_value_in(
+        source, units[pair.from.position].physical, units[pair.to.position].physical);
+    return target / Fraction(pair.to.times);
+}
+
+double exact_result(const Pair& pair, double value) {
+    if (!std::isfinite(value)) return value;
+    return exact_in_target(pair, quantities::Fraction(value)).nearest_double();
 }
 
 std::optional<std::string> append_converted(std::string& text, const Pair& pair,

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "quantities/catalogue.h"
+#include "quantities/exact_fraction.h"
 #include "quantities/typed_names.h"
 #include "runtime/pattern_format.h"
 
@@ -17,6 +20,7 @@ enum class Values { table, exact, compare };
 struct Output {
     bool repr = false;
     std::optional<int> decimals;
+    std::optional<int> fraction;  // the last part rounded to 1/N and written as a fraction
     runtime::Separators separators;
     std::string_view decimal_separator = ".";  // besides ".", in VALUE
     Values values = Values::table;
@@ -38,6 +42,29 @@ Pair pair_in(const quantities::Category& category, std::string_view from, std::s
 // The one category that has both units; throws UsageError listing the candidates when several
 // have them, with suggestions for a name no category knows.
 Pair pair_of(std::string_view from, std::string_view to);
+
+// The value converted with the category's table, the named multiples in double precision.
+double table_result(const Pair& pair, double value);
+
+// The value converted through the units' physical definitions and the named multiples, exactly.
+quantities::Fraction exact_in_target(const Pair& pair, const quantities::Fraction& value);
+
+// The same rounded once to the nearest double; an infinity stays as it is.
+double exact_result(const Pair& pair, double value);
+
+// Appends the value as the output asks; false, with nothing appended, for a value beyond the
+// range of a double.
+bool append_rendered(std::string& text, double value, const Output& output);
+
+// A category and the units that names stand for in it.
+struct Units {
+    const quantities::Category* category;
+    std::vector<quantities::TypedUnit> units;
+};
+
+// The units `names` stand for in `category`, or, without one, in the one physical category
+// that has them all; throws UsageError as pair_in and pair_of do.
+Units units_of(std::span<const std::string_view> names, const quantities::Category* category);
 
 // Converts VALUE with the pair and appends the result's text to `text`; when there is no
 // result, appends nothing and gives the reason.

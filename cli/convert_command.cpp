@@ -1,6 +1,8 @@
 #include "cli/convert_command.h"
 
+#include <charconv>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -9,7 +11,10 @@
 #include "cli/conversion.h"
 #include "cli/exit_status.h"
 #include "cli/locale_separators.h"
+#include "cli/number_argument.h"
 #include "cli/options.h"
+#include "cli/quantity_conversion.h"
+#include "quantities/typed_names.h"
 
 namespace vantile::cli {
 namespace {
@@ -19,6 +24,46 @@ Values values_option(const Options& options) {
     const bool compare = options.flag("--compare");
     if (exact && compare) throw UsageError("--exact and --compare cannot be used together");
     return exact ? Values::exact : compare ? Values::compare : Values::table;
+}
+
+constexpr int kLargestFraction = 64;
+
+// --fraction N: a power of two from 2 to 64.
+std::optional<int> fraction_option(const Options& options) {
+    const auto text = options.value("--fraction");
+    if (!text) return std::nullopt;
+    int denominator = 0;
+    const auto [end, error] =
+        std::from_chars(text->data(), text->data() + text->size(), denominator);
+    if (error != std::errc{} || end != text->data() + text->size() || denominator < 2 ||
+        denominator > kLargestFraction || (denominator & (denominator - 1)) != 0) {
+        throw UsageError("--fraction takes 2, 4, 8, 16, 32 or 64");
+    }
+    return denominator;
+}
+
+// Three arguments that may be VALUE FROM TO: a FROM and a TO of one unit each.
+bool may_be_value_from_to(std::span<const std::string_view> positional, const Output& output) {
+    return positional.size() == 3 && !output.fraction && !is_unit_list(positional[2]);
+}
+
+// VALUE FROM TO as before: a plain number, or the digits of a number system.
+bool is_value_from_to(std::span<const std::string_view> positional, const Output& output) {
+    if (!may_be_value_from_to(positional, output)) return false;
+    if (number_argument_value(positional[0], output.decimal_separator)) return true;
+    const auto& systems = quantities::category(quantities::kNumberSystems);
+    return quantities::find_typed(systems, positional[1]) &&
+           quantities::find_typed(systems, positional[2]);
+}
+
+// The arguments before TO, as one quantity.
+std::string joined_quantity(std::span<const std::string_view> positional) {
+    std::string text;
+    for (std::size_t i = 0; i + 1 < positional.size(); ++i) {
+        if (i > 0) text += ' ';
+        text += positional[i];
+    }
+    return text;
 }
 
 }  // namespace
@@ -31,6 +76,7 @@ int run_convert(std::span<const std::string_view> arguments, std::istream& in, s
                                       {"--compare"},
                                       {"--category", true},
                                       {"--decimals", true},
+                                      {"--fraction", true},
                                       {"--locale", true}});
     Output output;
     output.repr = options.flag("--repr");
@@ -46,6 +92,10 @@ int run_convert(std::span<const std::string_view> arguments, std::istream& in, s
     if (output.repr && output.decimals) {
         throw UsageError("--repr and --decimals cannot be used together");
     }
+    output.fraction = fraction_option(options);
+    if (output.fraction && (output.repr || output.decimals)) {
+        throw UsageError("--fraction cannot be used with --repr or --decimals");
+    }
     const auto locale = options.value("--locale");
     output.separators = locale ? separators_of_locale(*locale, SeparatorSource::locale_data)
                                : environment_separators(SeparatorSource::locale_data);
@@ -56,9 +106,28 @@ int run_convert(std::span<const std::string_view> arguments, std::istream& in, s
         if (!positional.empty()) throw UsageError("--batch reads its conversions from stdin");
         return run_batch(in, out, err, output);
     }
-    if (positional.size() != 3) throw UsageError("convert takes VALUE FROM TO");
-    const Pair pair = category ? pair_in(category_argument(*category), positional[1], positional[2])
-                               : pair_of(positional[1], positional[2]);
+    if (positional.size() < 2 || (positional.size() == 2 &&
+                                  number_argument_value(positional[0], output.decimal_separator))) {
+        throw UsageError("convert takes VALUE FROM TO");
+    }
+    const quantities::Category* chosen = category ? &category_argument(*category) : nullptr;
+    if (!is_value_from_to(positional, output)) {
+        std::string result;
+        const auto reason =
+            append_quantity(result, joined_quantity(positional), positional.back(), chosen, output);
+        // Three arguments that are no quantity either keep the reasons of VALUE FROM TO, unless
+        // VALUE is written as a fraction.
+        if (!reason) {
+            out << result << '\n';
+            return kDone;
+        }
+        if (!may_be_value_from_to(positional, output) ||
+            positional[0].find('/') != std::string_view::npos) {
+            throw UsageError(*reason);
+        }
+    }
+    const Pair pair = chosen ? pair_in(*chosen, positional[1], positional[2])
+                             : pair_of(positional[1], positional[2]);
     out << converted(pair, positional[0], output) << '\n';
     return kDone;
 }

@@ -108,6 +108,25 @@ std::size_t longest_folded_name() {
     return longest;
 }
 
+}  // namespace
+
+std::size_t longest_typed_name() {
+    static const std::size_t longest = [] {
+        std::size_t most = 0;
+        for (const Category& category : categories()) {
+            for (const Unit& unit : category.units) {
+                for (const TypedName& typed : typed_names(unit)) {
+                    most = std::max(most, typed.text.size());
+                }
+            }
+        }
+        return most;
+    }();
+    return longest;
+}
+
+namespace {
+
 std::size_t length_difference(std::string_view a, std::string_view b) {
     return a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
 }
@@ -162,6 +181,12 @@ std::optional<TypedUnit> find_typed(const Category& category, std::string_view n
         if (found) return found;
     }
     return std::nullopt;
+}
+
+bool is_typed_name(std::string_view name) {
+    const std::string folded = fold_name(name);
+    return std::any_of(categories().begin(), categories().end(),
+                       [&folded](const Category& c) { return index_for(c).contains(folded); });
 }
 
 std::vector<std::string_view> suggestions(std::span<const Category> categories,

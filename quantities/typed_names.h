@@ -37,6 +37,12 @@ struct TypedUnit {
 // The unit of `category` that `name` stands for, folded names compared.
 std::optional<TypedUnit> find_typed(const Category& category, std::string_view name);
 
+// Whether a unit of any category is named `name`, folded names compared.
+bool is_typed_name(std::string_view name);
+
+// The length in bytes of the longest name of any unit, as written in the table.
+std::size_t longest_typed_name();
+
 // Up to three names of the categories' units nearest to `name` by edit distance (insertions,
 // deletions and substitutions of bytes of the folded names), at most 3 edits and fewer than
 // the folded name's length; nearest first, then in category and table order, each text once.

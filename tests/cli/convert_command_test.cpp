@@ -137,6 +137,55 @@ INSTANTIATE_TEST_SUITE_P(
         Converted{"BinaryToBinaryCopies", {"0101", "binary", "binary"}, "0101"}),
     case_name);
 
+// Quantities as people write them, with --exact so that each sum is the exact one: feet and
+// inches, pounds and ounces, fractions, in one argument or several.
+INSTANTIATE_TEST_SUITE_P(
+    Quantities, ConvertTest,
+    ::testing::Values(
+        Converted{"FeetAndInchesInOneArgument", {"--exact", "5ft11in", "cm"}, "180.34"},
+        Converted{"FeetAndInchesWithQuotes", {"--exact", "5' 11\"", "cm"}, "180.34"},
+        Converted{
+            "FeetAndInchesInSeveralArguments", {"--exact", "5", "ft", "11", "in", "cm"}, "180.34"},
+        Converted{"MixedFraction", {"--exact", "3-3/8", "in", "mm"}, "85.725"},
+        Converted{"MixedFractionWithASpace", {"--exact", "3 3/8 in", "mm"}, "85.725"},
+        Converted{"SimpleFraction", {"--exact", "1/2", "in", "mm"}, "12.7"},
+        Converted{"PoundsAndOunces", {"--exact", "6 lb 4 oz", "g"}, "2834.9523125"},
+        Converted{"MetresAndCentimetres", {"--exact", "1 m 20 cm", "mm"}, "1200"},
+        Converted{"TheSignIsForTheWholeSum", {"--exact", "--", "-1ft6in", "in"}, "-18"},
+        // Each part through the table, as a single VALUE would be.
+        Converted{"TableFractionOfAnInch", {"1/2", "in", "mm"}, "12.699989"},
+        Converted{"FractionOfAThirdOfAFoot", {"--exact", "1/3", "ft", "in"}, "4"}),
+    case_name);
+
+// TO as a list of units: whole numbers of all but the last, the rest in the last; --fraction
+// rounds the last first, and a rounding that reaches a whole unit carries.
+INSTANTIATE_TEST_SUITE_P(
+    MixedOutput, ConvertTest,
+    ::testing::Values(
+        Converted{"CentimetresToFeetAndEighthsOfInches",
+                  {"--exact", "--fraction", "8", "180", "cm", "ft+in"},
+                  "5 ft 10 7/8 in"},
+        Converted{"CentimetresToFeetAndInches",
+                  {"--exact", "--repr", "180", "cm", "ft+in"},
+                  "5 ft 10.866141732283467 in"},
+        Converted{"RoundingCarriesIntoFeet",
+                  {"--exact", "--fraction", "32", "5 ft 11 63/64 in", "ft+in"},
+                  "6 ft 0 in"},
+        Converted{"RoundingCarriesThroughEveryUnit",
+                  {"--exact", "--fraction", "2", "1759 yd 2 ft 11.9 in", "yd+ft+in"},
+                  "1760 yd 0 ft 0 in"},
+        Converted{
+            "MileToYardsFeetAndInches", {"--exact", "1", "mi", "yd+ft+in"}, "1760 yd 0 ft 0 in"},
+        Converted{"KilogramsToPoundsAndOunces",
+                  {"--exact", "--fraction", "4", "1", "kg", "lb+oz"},
+                  "2 lb 3 1/4 oz"},
+        Converted{"FractionReduced", {"--exact", "--fraction", "64", "0.5", "in", "in"}, "1/2"},
+        Converted{"FractionOfOneUnit", {"--exact", "--fraction", "16", "1", "cm", "in"}, "3/8"},
+        Converted{"NegativeList",
+                  {"--exact", "--fraction", "8", "--", "-180", "cm", "ft+in"},
+                  "-5 ft 10 7/8 in"}),
+    case_name);
+
 struct Refused {
     const char* name;
     std::vector<std::string_view> arguments;
@@ -170,6 +219,18 @@ TEST_P(ConvertErrorTest, IsAUsageErrorThatSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     BadInput, ConvertErrorTest,
     ::testing::Values(
+        Refused{
+            "QuantityWithoutAUnitAtTheEnd", {"5ft 11", "cm"}, {"a unit name expected at the end"}},
+        Refused{
+            "QuantityWithAnUnknownUnit", {"5 ft 3 xyz", "cm"}, {"a unit name expected at 'xyz'"}},
+        Refused{"FractionOverZero", {"1/0", "in", "cm"}, {"a fraction cannot have 0 below"}},
+        Refused{"SumOfTemperatures", {"5 C 3 F", "K"}, {"temperatures"}},
+        Refused{"PartsOfSeveralCategories", {"5 ft 3 kg", "cm"}, {"no category has all of"}},
+        Refused{
+            "FractionNotAPowerOfTwo", {"--fraction", "3", "1", "m", "in"}, {"--fraction takes"}},
+        Refused{
+            "FractionWithRepr", {"--fraction", "8", "--repr", "1", "m", "in"}, {"cannot be used"}},
+        Refused{"CompareOfAQuantity", {"--compare", "5ft11in", "cm"}, {"--compare takes"}},
         Refused{"PairInSeveralCategories",
                 {"1", "Gill (english)", "Liter"},
                 {"4 (liquidi)", "5 (aridi)", "--category"}},
@@ -283,6 +344,24 @@ TEST(ConvertBatch, OneLinePerConversionAndEmptyWhereThereIsNone) {
 
 // Good and bad lines, a CRLF line end and a last line without its line feed: one output line
 // per input line, one message per bad line, and the exit status says that a line failed.
+// A batch line's VALUE may hold its units (FROM empty) or be a fraction of FROM, and its TO
+// may be a list.
+TEST(ConvertBatch, QuantitiesAndListsAsInASingleConversion) {
+    const Batch run = batch(
+        "1\t5ft11in\t\tcm\n"
+        "1\t3-3/8\tin\tmm\n"
+        "1\t180\tcm\tft+in\n"
+        "6\t6 lb 4 oz\t\tg\n"
+        "1\t5 ft x\t\tcm\n",
+        {"--exact", "--fraction", "8"});
+    EXPECT_EQ(run.results,
+              (std::vector<std::string>{"180 3/8", "85 3/4", "5 ft 10 7/8 in", "2835", ""}));
+    ASSERT_EQ(run.messages.size(), 1u);
+    EXPECT_EQ(run.messages[0],
+              "vantile-cli: line 5: malformed quantity '5 ft x': a number expected at 'x'");
+    EXPECT_EQ(run.status, 1);
+}
+
 TEST(ConvertBatch, BadLinesAreNumberedAndFailTheRun) {
     const Batch run = batch(
         "1\t5\tft\tcm\r\n"
