@@ -185,8 +185,16 @@ std::optional<TypedUnit> find_typed(const Category& category, std::string_view n
 
 bool is_typed_name(std::string_view name) {
     const std::string folded = fold_name(name);
-    return std::any_of(categories().begin(), categories().end(),
-                       [&folded](const Category& c) { return index_for(c).contains(folded); });
+    for (const Category& category : categories()) {
+        for (const Unit& unit : category.units) {
+            if (any_typed_name(unit, [&folded](std::string_view text, auto) {
+                    return folds_to(text, folded);
+                })) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 std::vector<std::string_view> suggestions(std::span<const Category> categories,
