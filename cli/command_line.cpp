@@ -21,8 +21,8 @@ constexpr std::string_view kUsage = R"(usage: vantile-cli COMMAND [OPTIONS]
 Converts units with the same engine as the vantile desktop program.
 
 Commands:
-  convert [--category N] [--repr | --decimals D | --fraction N] [--exact | --compare]
-          [--locale NAME] [--] VALUE FROM TO
+  convert [--category N] [--repr | --decimals D | --sig N | --fraction N]
+          [--exact | --compare] [--locale NAME] [--] VALUE FROM TO
       Converts VALUE from unit FROM to unit TO. A unit is named by its list name in
       Italian, English or German (any case, with or without accents) or by a symbol,
       abbreviation or spelling that "units CATEGORY" shows: m, ft, km/h, °F, psi, hex...
@@ -33,7 +33,10 @@ Commands:
       list of units, largest first (ft+in, lb+oz, yd+ft+in): whole numbers for all but
       the last, the rest in the last.
       --category N   take the units of category N (1-12) when a pair is in several
+      Prints up to 15 significant digits, with "0" before a leading point and a
+      lower-case exponent (0.5, 1e+22).
       --repr         print the shortest text that reads back as the same double
+      --sig N        round to N significant digits (1-17)
       --decimals D   print as the result display does with D decimals (0-9)
       --fraction N   round the last unit to the nearest 1/N (2, 4, 8, 16, 32, 64) and
                      print it as a fraction
@@ -48,7 +51,7 @@ Commands:
                 vantile-cli convert --exact 5 ft cm      -> 152.4
                 vantile-cli convert ff hex dec           -> 255
                 vantile-cli convert --fraction 8 180 cm ft+in -> 5 ft 10 7/8 in
-  convert --batch [--repr | --decimals D | --fraction N] [--exact | --compare]
+  convert --batch [--repr | --decimals D | --sig N | --fraction N] [--exact | --compare]
           [--locale NAME]
       Reads CATEGORY<TAB>VALUE<TAB>FROM<TAB>TO lines from stdin (VALUE a quantity with
       its units and FROM empty, or a number or fraction of FROM; TO a unit or a list) (CRLF line ends and a

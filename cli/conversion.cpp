@@ -13,6 +13,7 @@
 #include "cli/number_argument.h"
 #include "cli/number_digits.h"
 #include "cli/printable_quote.h"
+#include "cli/result_text.h"
 #include "numbers/number_systems.h"
 #include "quantities/number_system_units.h"
 #include "quantities/quantity.h"
@@ -33,9 +34,10 @@ bool append_rendered(std::string& text, double value, const Output& output) {
         text += runtime::shortest_round_trip(value);
     } else if (output.decimals) {
         text += *runtime::display_text(value, *output.decimals, output.separators);
+    } else if (output.significant) {
+        text += significant_text(value, *output.significant);
     } else {
-        const std::string general = runtime::general_number_text(value);
-        text.append(general, general.front() == ' ' ? 1 : 0);
+        text += plain_number_text(value);
     }
     return true;
 }

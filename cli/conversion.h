@@ -20,7 +20,8 @@ enum class Values { table, exact, compare };
 struct Output {
     bool repr = false;
     std::optional<int> decimals;
-    std::optional<int> fraction;  // the last part rounded to 1/N and written as a fraction
+    std::optional<int> significant;  // --sig: significant digits
+    std::optional<int> fraction;     // the last part rounded to 1/N and written as a fraction
     runtime::Separators separators;
     std::string_view decimal_separator = ".";  // besides ".", in VALUE
     Values values = Values::table;

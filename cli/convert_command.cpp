@@ -27,16 +27,25 @@ Values values_option(const Options& options) {
 }
 
 constexpr int kLargestFraction = 64;
+constexpr int kMostSignificantDigits = 17;
+
+// A whole number option's value, when it is given and lies in [lowest, highest].
+std::optional<int> whole_option(std::string_view text, int lowest, int highest) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < lowest ||
+        value > highest) {
+        return std::nullopt;
+    }
+    return value;
+}
 
 // --fraction N: a power of two from 2 to 64.
 std::optional<int> fraction_option(const Options& options) {
     const auto text = options.value("--fraction");
     if (!text) return std::nullopt;
-    int denominator = 0;
-    const auto [end, error] =
-        std::from_chars(text->data(), text->data() + text->size(), denominator);
-    if (error != std::errc{} || end != text->data() + text->size() || denominator < 2 ||
-        denominator > kLargestFraction || (denominator & (denominator - 1)) != 0) {
+    const auto denominator = whole_option(*text, 2, kLargestFraction);
+    if (!denominator || (*denominator & (*denominator - 1)) != 0) {
         throw UsageError("--fraction takes 2, 4, 8, 16, 32 or 64");
     }
     return denominator;
@@ -77,6 +86,7 @@ int run_convert(std::span<const std::string_view> arguments, std::istream& in, s
                                       {"--category", true},
                                       {"--decimals", true},
                                       {"--fraction", true},
+                                      {"--sig", true},
                                       {"--locale", true}});
     Output output;
     output.repr = options.flag("--repr");
@@ -93,8 +103,13 @@ int run_convert(std::span<const std::string_view> arguments, std::istream& in, s
         throw UsageError("--repr and --decimals cannot be used together");
     }
     output.fraction = fraction_option(options);
-    if (output.fraction && (output.repr || output.decimals)) {
-        throw UsageError("--fraction cannot be used with --repr or --decimals");
+    if (const auto sig = options.value("--sig")) {
+        output.significant = whole_option(*sig, 1, kMostSignificantDigits);
+        if (!output.significant) throw UsageError("--sig takes 1 to 17");
+    }
+    if ((output.fraction || output.significant) &&
+        (output.repr || output.decimals || (output.fraction && output.significant))) {
+        throw UsageError("--repr, --decimals, --sig and --fraction cannot be used together");
     }
     const auto locale = options.value("--locale");
     output.separators = locale ? separators_of_locale(*locale, SeparatorSource::locale_data)
