@@ -84,7 +84,9 @@ class DigitsWriter {
                                         std::chars_format::fixed, decimals)
                               .ptr;
         const auto length = static_cast<std::size_t>(end - text);
-        const auto integer_length = static_cast<std::size_t>(std::find(text, end, '.') - text);
+        // The point, when there are decimals, stands right before them.
+        const std::size_t integer_length =
+            decimals > 0 ? length - static_cast<std::size_t>(decimals) - 1 : length;
         number_.first_ = 0;
         number_.size_ = length;
         if (integer_length != length) {

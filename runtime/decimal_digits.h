@@ -19,13 +19,6 @@ class DecimalDigits {
     std::string_view digits() const { return {buffer_.data() + first_, size_}; }
     int exponent() const { return exponent_; }
     bool is_zero() const { return size_ == 0; }
-    // The digit at the place 10^place, '0' where the number has none.
-    char digit_at(int place) const {
-        const long long index = static_cast<long long>(exponent_) - place;
-        return index >= 0 && index < static_cast<long long>(size_)
-                   ? buffer_[first_ + static_cast<std::size_t>(index)]
-                   : '0';
-    }
 
   private:
     friend class DigitsWriter;

@@ -107,16 +107,81 @@ Sections split_sections(std::string_view pattern) {
     return split;
 }
 
-// Appends `digits` with zeros in front up to `width` characters.
-void append_padded(std::string& text, std::string_view digits, int width) {
-    const auto wanted = static_cast<std::size_t>(width);
-    if (digits.size() < wanted) {
-        text.append(wanted - digits.size(), '0');
+// A pattern with its sections split and parsed; the section texts and the parts of each
+// section are views of `text`.
+struct ParsedPattern {
+    std::string text;
+    std::array<std::string_view, kMaxSections> texts;
+    std::array<Section, kMaxSections> sections;
+    std::size_t count = 0;  // none until parsed
+};
+
+constexpr std::size_t kKeptPatterns = 4;
+
+// The parsed form of `pattern`. The displays format with a few patterns over and over: the last
+// few parsed stay, each thread keeping its own, and each in its place (the views point into it).
+const ParsedPattern& parsed_pattern(std::string_view pattern) {
+    thread_local std::array<ParsedPattern, kKeptPatterns> kept;
+    thread_local std::size_t next = 0;
+    for (const ParsedPattern& each : kept) {
+        if (each.count != 0 && each.text == pattern) return each;
     }
-    text += digits;
+    ParsedPattern& parsed = kept[next];
+    next = (next + 1) % kKeptPatterns;
+    parsed.text.assign(pattern);
+    const Sections split = split_sections(parsed.text);
+    parsed.texts = split.sections;
+    parsed.count = split.count;
+    for (std::size_t i = 0; i < split.count; ++i) {
+        parsed.sections[i] = parse_section(split.sections[i]);
+    }
+    return parsed;
 }
 
-// Appends a finite magnitude (>= 0) formatted with the number part of a section.
+// Writes `count` places of `number` at `out`, from the place 10^top downwards, with '0' where
+// the number has no digit; returns the end. At most three runs: zeros, digits, zeros.
+char* write_places(char* out, const detail::DecimalDigits& number, int top, std::size_t count) {
+    const std::string_view digits = number.digits();
+    const auto size = static_cast<long long>(digits.size());
+    long long index = static_cast<long long>(number.exponent()) - top;  // of the first place
+    const long long end = index + static_cast<long long>(count);
+    if (index < 0) {
+        const long long zeros = std::min(-index, end - index);
+        out = std::fill_n(out, zeros, '0');
+        index += zeros;
+    }
+    if (index < end && index < size) {
+        const long long taken = std::min(end, size) - index;
+        out = std::copy_n(digits.data() + index, taken, out);
+        index += taken;
+    }
+    return std::fill_n(out, end - index, '0');
+}
+
+// Moves the `width` digits at `digits` (at or after `out`) to `out` in groups of three from
+// the right, `separator` between groups; returns the end.
+char* spread_in_groups(char* out, const char* digits, std::size_t width,
+                       std::string_view separator) {
+    // Byte by byte: groups and separators are short (a call to copy them costs more than the
+    // copy), and `out` never passes the digits yet to move.
+    const std::size_t first = (width - 1) % kGroupSize + 1;
+    out = std::copy_n(digits, first, out);
+    for (std::size_t done = first; done < width; done += kGroupSize) {
+        if (separator.size() == 1) {
+            *out++ = separator.front();
+        } else {
+            for (const char c : separator) *out++ = c;
+        }
+        out[0] = digits[done];
+        out[1] = digits[done + 1];
+        out[2] = digits[done + 2];
+        out += kGroupSize;
+    }
+    return out;
+}
+
+// Appends a finite magnitude (>= 0) formatted with the number part of a section. The length of
+// the text is worked out first, and the digits are written in place in runs.
 void append_number(std::string& text, double magnitude, const Section& section,
                    const Separators& separators) {
     // The mantissa gets as many integer digits as the pattern has placeholders there.
@@ -125,48 +190,67 @@ void append_number(std::string& text, double magnitude, const Section& section,
         section.scientific ? detail::rounded_to_significant(
                                  magnitude, mantissa_integer_digits + section.fraction_placeholders)
                            : detail::rounded_to_decimals(magnitude, section.fraction_placeholders);
-    // The written number is `number` / 10^exponent.
+    // The written number is `number` / 10^exponent: its place p is the number's p + exponent.
     const int exponent = section.scientific && !number.is_zero()
                              ? number.exponent() - (mantissa_integer_digits - 1)
                              : 0;
-    const auto digit_at = [&](int place) { return number.digit_at(place + exponent); };
 
     // The integer digits down to 10^0, at least as many as the pattern's "0"s there, grouped
     // by thousands from the right when the pattern groups.
     const int integer_count =
         !number.is_zero() && number.exponent() >= exponent ? number.exponent() - exponent + 1 : 0;
-    const int integer_width = std::max(integer_count, section.integer_zeros);
-    for (int place = integer_width - 1; place >= 0; --place) {
-        if (section.grouping && place != integer_width - 1 && (place + 1) % kGroupSize == 0) {
-            text += separators.thousands;
-        }
-        text += digit_at(place);
-    }
-    if (section.decimal_point) {
-        text += separators.decimal;
-    }
-    // The decimals, without trailing zeros beyond the last "0" of the pattern.
-    int fraction_count = section.fraction_placeholders;
-    while (fraction_count > section.fraction_zeros && digit_at(-fraction_count) == '0') {
-        --fraction_count;
-    }
-    for (int place = -1; place >= -fraction_count; --place) {
-        text += digit_at(place);
-    }
+    const auto integer_width =
+        static_cast<std::size_t>(std::max(integer_count, section.integer_zeros));
+    const std::size_t separator_count =
+        section.grouping && integer_width > 0 ? (integer_width - 1) / kGroupSize : 0;
+    // The decimals, without trailing zeros beyond the last "0" of the pattern: down to the
+    // number's last digit at most.
+    const int last_digit_place = number.exponent() - static_cast<int>(number.digits().size()) + 1;
+    const int decimals_needed = number.is_zero() ? 0 : std::max(0, exponent - last_digit_place);
+    const int fraction_count =
+        std::max(section.fraction_zeros, std::min(section.fraction_placeholders, decimals_needed));
+
+    char exponent_digits[8];
+    std::size_t exponent_length = 0;
     if (section.scientific) {
-        text += section.exponent_letter;
-        if (exponent < 0) {
-            text += '-';
-        } else if (section.exponent_plus) {
-            text += '+';
-        }
-        char exponent_digits[8];
         const char* const end =
             std::to_chars(exponent_digits, exponent_digits + sizeof exponent_digits,
                           std::abs(exponent))
                 .ptr;
-        append_padded(text, {exponent_digits, static_cast<std::size_t>(end - exponent_digits)},
-                      section.exponent_zeros);
+        exponent_length = static_cast<std::size_t>(end - exponent_digits);
+    }
+    const bool exponent_sign = exponent < 0 || section.exponent_plus;
+    const std::size_t exponent_zeros =
+        std::max(exponent_length, static_cast<std::size_t>(section.exponent_zeros)) -
+        exponent_length;
+
+    const std::size_t integer_length =
+        integer_width + separator_count * separators.thousands.size();
+    const std::size_t length =
+        integer_length + (section.decimal_point ? separators.decimal.size() : 0) +
+        static_cast<std::size_t>(fraction_count) +
+        (section.scientific ? 1 + (exponent_sign ? 1 : 0) + exponent_zeros + exponent_length : 0);
+    const std::size_t start = text.size();
+    text.resize(start + length);
+    char* out = text.data() + start;
+
+    // Without groups the digits go straight to their place; with them, at the end of the
+    // integer part first, and then spread out from the left.
+    char* const integer_digits = out + (integer_length - integer_width);
+    write_places(integer_digits, number, static_cast<int>(integer_width) - 1 + exponent,
+                 integer_width);
+    out = separator_count > 0
+              ? spread_in_groups(out, integer_digits, integer_width, separators.thousands)
+              : integer_digits + integer_width;
+    if (section.decimal_point) {
+        out = std::copy(separators.decimal.begin(), separators.decimal.end(), out);
+    }
+    out = write_places(out, number, exponent - 1, static_cast<std::size_t>(fraction_count));
+    if (section.scientific) {
+        *out++ = section.exponent_letter;
+        if (exponent_sign) *out++ = exponent < 0 ? '-' : '+';
+        out = std::fill_n(out, exponent_zeros, '0');
+        std::copy_n(exponent_digits, exponent_length, out);
     }
 }
 
@@ -189,20 +273,20 @@ std::string format_pattern(double value, std::string_view pattern, const Separat
     if (!std::isfinite(value)) {
         return plain_text(value, separators);
     }
-    const auto [sections, count] = split_sections(pattern);
+    const ParsedPattern& parsed = parsed_pattern(pattern);
     // The section is chosen by the value as given, before rounding, and -0 counts as zero.
-    std::string_view chosen = sections[0];
+    std::size_t chosen = 0;
     bool write_minus = value < 0;
-    if (value == 0 && count > 2 && !sections[2].empty()) {
-        chosen = sections[2];
-    } else if (value < 0 && count > 1 && !sections[1].empty()) {
-        chosen = sections[1];
+    if (value == 0 && parsed.count > 2 && !parsed.texts[2].empty()) {
+        chosen = 2;
+    } else if (value < 0 && parsed.count > 1 && !parsed.texts[1].empty()) {
+        chosen = 1;
         write_minus = false;
     }
-    if (chosen.empty()) {
+    if (parsed.texts[chosen].empty()) {
         return plain_text(value, separators);
     }
-    const Section section = parse_section(chosen);
+    const Section& section = parsed.sections[chosen];
     std::string text;
     if (write_minus) {
         text += '-';
