@@ -1,6 +1,7 @@
 #include "numbers/number_systems.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -41,20 +42,23 @@ double read_in_base(std::string_view text, int base) {
     return value;
 }
 
+// The bases are powers of two: b^i is 2^(i * bits) exactly, which std::ldexp gives without the
+// cost of std::pow, and the number of digits comes from the value's binary exponent.
 std::optional<std::string> write_in_base(double a, int base) {
     if (!(a >= 1)) return std::string();
     if (!std::isfinite(a)) return std::nullopt;
     const double b = base;
-    auto n = static_cast<long>(std::floor(std::log(a) / std::log(b)));
-    // Correct a logarithm that lands one below or above an exact power of the base.
-    while (std::pow(b, n + 1) <= a) ++n;
-    while (n > 0 && std::pow(b, n) > a) --n;
+    const int bits = std::countr_zero(static_cast<unsigned>(base));
+    const auto power_of = [bits](long i) { return std::ldexp(1.0, static_cast<int>(i) * bits); };
+    // b^n <= a < b^(n + 1).
+    const long n = std::ilogb(a) / bits;
     if (n >= static_cast<long>(kMostDigits)) return std::nullopt;
 
     static constexpr char kDigitCharacters[] = "0123456789ABCDEF";
     std::string text;
+    text.reserve(static_cast<std::size_t>(n) + 1);
     for (long i = n; i >= 0; --i) {
-        const double power = std::pow(b, i);
+        const double power = power_of(i);
         const auto digit = static_cast<int>(std::min(std::floor(a / power), b - 1));
         a -= digit * power;
         text += kDigitCharacters[digit];
