@@ -5,22 +5,32 @@
 #   batch      convert --batch over 10^6 lines against batch_floor (std::from_chars, a product,
 #              std::to_chars, nothing looked up), wall time
 #   bad line   the cost of a bad line against a good one: the same batch with every tenth line
-#              bad against the clean one, wall time
+#              bad against the clean one, CPU time (the difference of two wall times drowns in
+#              the noise of a loaded machine)
 #   texts      general_number_text and the 2-decimal pattern against std::to_chars of the same
 #              values (bench/floor/format_floor_bench.cpp), CPU time
 #   cycle      the window's compute cycle in every category (converter_bench), CPU time
 #   one-shot   one vantile-cli convert against /bin/true, 100 processes each, wall and CPU time
+#   notes key  with --notes: a key typed inside a 2 MB line of the notes window against one typed
+#              after it (notes_window_bench, offscreen); builds the Qt program in Release first
 # Builds the "bench" preset's programs into build/floor (or $VANTILE_FLOOR_BUILD) first.
-# usage: scripts/measure_floor.sh [ROUNDS]
+# usage: scripts/measure_floor.sh [--notes] [ROUNDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+usage() { echo "usage: scripts/measure_floor.sh [--notes] [ROUNDS]" >&2; exit 2; }
+notes=OFF
+if [[ ${1:-} == --notes ]]; then
+    notes=ON
+    shift
+fi
 rounds=${1:-5}
-[[ $rounds =~ ^[1-9][0-9]*$ ]] || { echo "usage: scripts/measure_floor.sh [ROUNDS]" >&2; exit 2; }
+[[ $rounds =~ ^[1-9][0-9]*$ ]] || usage
 build=${VANTILE_FLOOR_BUILD:-build/floor}
-cmake --preset bench -B "$build" -DVANTILE_BUILD_GUI=OFF >/dev/null
-cmake --build "$build" -j2 --target vantile-cli batch_floor number_text_bench format_floor_bench \
-    converter_bench >/dev/null
+targets=(vantile-cli batch_floor number_text_bench format_floor_bench converter_bench)
+[[ $notes == ON ]] && targets+=(notes_window_bench)
+cmake --preset bench -B "$build" -DVANTILE_BUILD_GUI=$notes >/dev/null
+cmake --build "$build" -j2 --target "${targets[@]}" >/dev/null
 cli=$build/cli/vantile-cli
 
 work=$(mktemp -d)
@@ -75,9 +85,10 @@ m() { awk -v key="$1" -v column="${2:-2}" '$1 == key { print $column }' "$work/r
 awk -v cli="$(m batch_cli)" -v floor="$(m batch_floor)" -v n=$lines 'BEGIN {
     printf "batch, 10^6 clean lines: %.2f M lines/s, floor %.2f M lines/s: %.2fx\n",
            n / cli / 1e6, n / floor / 1e6, cli / floor }'
-awk -v clean="$(m batch_cli)" -v bad="$(m batch_bad)" -v n=$lines 'BEGIN {
+awk -v clean="$(m batch_cli 3)" -v bad="$(m batch_bad 3)" -v n=$lines 'BEGIN {
     good = clean / n; badline = (bad - 0.9 * clean) / (0.1 * n);
-    printf "bad line: %.0f ns, good line %.0f ns: %.2fx\n", badline * 1e9, good * 1e9, badline / good }'
+    printf "bad line: %.0f ns CPU, good line %.0f ns: %.2fx\n", badline * 1e9, good * 1e9,
+           badline / good }'
 awk -v text="$(m general)" -v floor="$(m general_floor)" 'BEGIN {
     printf "general_number_text: %.0f ns, to_chars 15 digits %.0f ns: %.2fx\n", text, floor, text / floor }'
 awk -v text="$(m fixed2)" -v floor="$(m fixed2_floor)" 'BEGIN {
@@ -87,5 +98,14 @@ awk -v wall="$(m oneshot)" -v floor="$(m oneshot_floor)" -v cpu="$(m oneshot 3)"
     -v floor_cpu="$(m oneshot_floor 3)" 'BEGIN {
     printf "one vantile-cli convert: %.2f ms, /bin/true %.2f ms: %.2fx wall, %.2fx CPU\n",
            wall * 10, floor * 10, wall / floor, (floor_cpu > 0 ? cpu / floor_cpu : 0) }'
+if [[ $notes == ON ]]; then
+    "$build/bench/notes_window_bench" --benchmark_filter=BM_KeyAfterALongLine \
+        --benchmark_format=csv 2>/dev/null |
+        awk -F, '/BM_KeyAfterALongLine/ { gsub(/"/, "", $1); key[$1] = $3 } END {
+            inside = key["BM_KeyAfterALongLine/1/iterations:10/manual_time"];
+            after = key["BM_KeyAfterALongLine/0/iterations:10/manual_time"];
+            printf "notes key inside a 2 MB line: %.1f ms, after it %.1f ms: %.0fx\n",
+                   inside, after, (after > 0 ? inside / after : 0) }'
+fi
 echo "rounds: $rounds, alternating; medians"
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
