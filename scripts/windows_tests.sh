@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The engine and vantile-cli for 64-bit Windows: builds the "windows" preset (MinGW-w64), runs its
-# test suites under wine64 and checks a few vantile-cli.exe conversions, then builds the ZIP.
+# test suites under wine64 and checks a few vantile-cli.exe conversions, builds the ZIP and the
+# installer, and tests vantile.exe's windows and the installer under Wine.
 # Wine starts in a fresh prefix in a temporary folder, removed at the end. Run by scripts/dev.sh
 # test with CI=true.
 set -euo pipefail
@@ -49,9 +50,10 @@ expect 176.666666666667 convert 350 °F °C
 expect 1.234,50 convert --locale it_IT --decimals 2 1234.5 Metro Metro
 ((failures == 0)) || exit 1
 
+# The portable ZIP and the installer, which the scenarios install and uninstall.
+cmake --build --preset windows --target package setup
+
 # vantile.exe's windows: the window tests and the end-to-end scenarios, on their own display.
 started=$SECONDS
 bash tests/win/windows_under_xvfb.sh build/windows
 echo "Windows of vantile.exe tested in $((SECONDS - started)) s"
-
-cmake --build --preset windows --target package

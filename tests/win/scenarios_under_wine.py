@@ -73,13 +73,14 @@ def xdotool(*arguments):
 
 
 class Window:
-    def __init__(self, wine, build):
+    def __init__(self, wine, build, program=None):
         self.wine = wine
         self.build = build
         self.clipboard_owner = None
         # A window of an earlier start that is still closing would be read in place of this one.
         self.wait_for(lambda controls: not controls, "the earlier window to close")
-        self.process = subprocess.Popen([wine, os.path.join(build, "win", "vantile.exe")],
+        program = program or os.path.join(build, "win", "vantile.exe")
+        self.process = subprocess.Popen([wine, program],
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.controls = self.wait_for(lambda controls: "calcola" in controls, "the window")
         # The keys go to the active window: the scenario starts once the window manager has
@@ -275,6 +276,73 @@ def frame_failures(wine, build):
     return failures
 
 
+def shortcut_target(link):
+    """The local path a Windows shortcut (.lnk) points to: its LinkInfo's base path, in UTF-16
+    where the shortcut has it, else in the ANSI code page."""
+    data = open(link, "rb").read()
+
+    def number(offset, size=4):
+        return int.from_bytes(data[offset:offset + size], "little")
+
+    flags = number(20)
+    position = 76  # after the header
+    if flags & 0x1:  # HasLinkTargetIDList
+        position += 2 + number(position, 2)
+    if not flags & 0x2:  # HasLinkInfo
+        raise Failure(f"the shortcut {link} has no local path")
+    if number(position + 4) >= 0x24:
+        start = position + number(position + 28)
+        end = start
+        while data[end:end + 2] != b"\0\0":
+            end += 2
+        return data[start:end].decode("utf-16-le")
+    start = position + number(position + 16)
+    return data[start:data.index(b"\0", start)].decode("cp1252")
+
+
+UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vantile"
+
+
+def installer_failures(wine, build):
+    """A silent install, a start of the program the Start-menu shortcut names, a silent
+    uninstall that leaves nothing: no program folder, shortcut, uninstall entry or settings."""
+    setups = glob.glob(os.path.join(build, "vantile-*-setup.exe"))
+    if len(setups) != 1:
+        return [f"expected one setup program in {build}, found {setups}"]
+    drive_c = os.path.join(os.environ["WINEPREFIX"], "drive_c")
+    folder = os.path.join(drive_c, "Program Files", "Vantile")
+    menu = os.path.join(drive_c, "ProgramData", "Microsoft", "Windows", "Start Menu", "Programs",
+                        "Vantile")
+    status, _ = wine_output([wine, setups[0], "/S"])
+    if status != 0 or not os.path.isfile(os.path.join(folder, "vantile.exe")):
+        return [f"the silent install ended with status {status} and no {folder}\\vantile.exe"]
+    failures = []
+    for name in ("vantile-cli.exe", "vantile.html", "vant_en.html", "LICENSE.txt",
+                 os.path.join("sounds", "tasto.wav"), "uninstall.exe"):
+        if not os.path.isfile(os.path.join(folder, name)):
+            failures.append(f"the install has no {name}")
+    if wine_output([wine, "reg", "query", UNINSTALL_KEY, "/v", "UninstallString"])[0] != 0:
+        failures.append("the install made no entry in the list of programs")
+    try:
+        target = shortcut_target(os.path.join(menu, "Vantile.lnk"))
+        if not target.lower().endswith("\\vantile\\vantile.exe"):
+            failures.append(f"the Start-menu shortcut names {target}")
+        Window(wine, build, target).close()
+    except (Failure, OSError) as failure:
+        failures.append(f"the program of the Start-menu shortcut: {failure}")
+    # The uninstaller copies itself away and runs on after the first one ends.
+    wine_output([wine, os.path.join(folder, "uninstall.exe"), "/S"])
+    deadline = time.monotonic() + WAIT_SECONDS
+    while os.path.exists(folder) and time.monotonic() < deadline:
+        time.sleep(0.2)
+    left = [path for path in [folder, menu, *settings_folders()] if os.path.exists(path)]
+    if left:
+        failures.append(f"the silent uninstall left {left}")
+    if wine_output([wine, "reg", "query", UNINSTALL_KEY])[0] == 0:
+        failures.append("the silent uninstall left the entry in the list of programs")
+    return failures
+
+
 def main():
     wine, build = sys.argv[1], sys.argv[2]
     repetitions = int(sys.argv[3]) if len(sys.argv) > 3 else 1
@@ -282,6 +350,14 @@ def main():
     for failure in frame_failures(wine, build):
         failed += 1
         print(f"FAILED: {failure}", flush=True)
+    started = time.monotonic()
+    installer = installer_failures(wine, build)
+    for failure in installer:
+        failed += 1
+        print(f"FAILED: install round trip: {failure}", flush=True)
+    if not installer:
+        print(f"passed: silent install, start from the Start menu, silent uninstall "
+              f"({time.monotonic() - started:.1f} s)", flush=True)
     second_tries = 0
     for repetition in range(repetitions):
         for name, events in SCENARIOS:

@@ -34,6 +34,13 @@ wm_running || { echo "FAIL: openbox did not start: $(cat "$work/openbox.log")"; 
 
 # Wine gives its programs the locale its server started with: the Italian separators for the
 # whole run, whatever the machine's locale. Nothing may leak into the host's menus.
+# Where the system has no Italian UTF-8 locale, one is made for the run in its own folder: without
+# it Wine stores file names in ASCII and refuses any other.
+if ! locale -a 2>/dev/null | grep -qix 'it_IT.utf-\?8'; then
+    mkdir -p "$work/locale"
+    localedef -i it_IT -f UTF-8 "$work/locale/it_IT.UTF-8"
+    export LOCPATH=$work/locale
+fi
 export LC_ALL=it_IT.UTF-8 WINEDLLOVERRIDES=winemenubuilder.exe=d
 wineserver -k 2>/dev/null || true
 wineserver -p >/dev/null 2>&1
