@@ -32,7 +32,9 @@ Commands:
       "5' 11\"", 6 lb 4 oz) and VALUE a fraction (1/2, 3-3/8, "3 3/8"); TO may be a
       list of units, largest first (ft+in, lb+oz, yd+ft+in): whole numbers for all but
       the last, the rest in the last.
-      --category N   take the units of category N (1-12) when a pair is in several
+      --category N   take the units of category N (1-12, or its name in Italian, English
+                     or German: length, Länge, lunghezza) when the units are in several;
+                     a name of liquid and of dry capacity means the liquid one
       Prints up to 15 significant digits, with "0" before a leading point and a
       lower-case exponent (0.5, 1e+22).
       --repr         print the shortest text that reads back as the same double
@@ -43,8 +45,8 @@ Commands:
       --exact        convert through the units' physical definitions, not the table
       --compare      print the table's value, the exact value and their relative
                      difference, separated by tabs
-      --locale NAME  separators for --decimals and VALUE, e.g. de_CH (default: the
-                     environment's); the system's locale data where it is installed,
+      --locale NAME  separators for --decimals and VALUE ("." is always read too),
+                     e.g. de_CH (default: the environment's); the system's locale data where it is installed,
                      else the usual ones of the country or, failing that, the language
       --             ends the options: a VALUE such as -1e3 may follow
       examples: vantile-cli convert 5 ft cm              -> 152.39985
@@ -60,8 +62,9 @@ Commands:
       longer than 1 MiB are refused that way.
       example: printf '1\t1\tLine\tInch\n' | vantile-cli convert --batch --repr
   units [CATEGORY] [--lang it|en|de] [--names]
-      Lists the categories, or the units of one category in list order, each with a tab
-      and its other names ("kW=1e3" is 1000 watts); --names prints every name the units
+      Lists the categories, or the units of one category (number or name) in list
+      order, each with a tab and its other names ("kW=1e3" is 1000 watts) and a tab and
+      its physical definition with its source; --names prints every name the units
       can be typed by, one per line.
       example: vantile-cli units 1 --lang de
   session [--locale NAME] [--settings-dir DIR]

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/category_names.h"
 #include "cli/cli_error.h"
 #include "cli/number_argument.h"
 #include "cli/number_digits.h"
@@ -25,6 +26,8 @@ namespace vantile::cli {
 namespace {
 
 constexpr std::string_view kTooLarge = "result too large for a double";
+constexpr int kLiquidCapacity = 4;
+constexpr int kDryCapacity = 5;
 
 }  // namespace
 
@@ -67,6 +70,14 @@ std::string did_you_mean(std::span<const quantities::Category> categories, std::
         text += printable_quote(near[i]);
     }
     return text.empty() ? text : text + "?";
+}
+
+// Liquid and dry capacity share many names; such a name means liquid capacity, as it does for
+// most people, unless the other unit or --category decides.
+template <class Found>
+bool only_liquid_and_dry(const std::vector<Found>& found) {
+    return found.size() == 2 && found[0].category->number == kLiquidCapacity &&
+           found[1].category->number == kDryCapacity;
 }
 
 numbers::NumberSystem number_system(const Pair& pair, const quantities::TypedUnit& unit) {
@@ -118,13 +129,12 @@ std::optional<std::string> append_number_system(std::string& text, std::string_v
 }  // namespace
 
 const quantities::Category& category_argument(std::string_view text) {
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc{} || end != text.data() + text.size() || number < 1 ||
-        number > quantities::kCategoryCount) {
-        throw UsageError("unknown category " + printable_quote(text) + " (1 to 12)");
+    const auto number = category_named(text);
+    if (!number) {
+        throw UsageError("unknown category " + printable_quote(text) +
+                         " (1 to 12, or a name such as length, Länge, lunghezza)");
     }
-    return quantities::category(number);
+    return quantities::category(*number);
 }
 
 Pair pair_in(const quantities::Category& category, std::string_view from, std::string_view to) {
@@ -146,7 +156,7 @@ Pair pair_of(std::string_view from, std::string_view to) {
         const auto target = quantities::find_typed(category, to);
         if (source && target) found.push_back({&category, *source, *target});
     }
-    if (found.size() == 1) return found.front();
+    if (found.size() == 1 || only_liquid_and_dry(found)) return found.front();
     if (found.empty()) {
         for (std::string_view name : {from, to}) {
             const bool known = std::any_of(
@@ -193,7 +203,7 @@ Units units_of(std::span<const std::string_view> names, const quantities::Catego
         auto units = units_in(each);
         if (units.size() == names.size()) found.push_back({&each, std::move(units)});
     }
-    if (found.size() == 1) return std::move(found.front());
+    if (found.size() == 1 || only_liquid_and_dry(found)) return std::move(found.front());
     if (found.empty()) {
         for (const std::string_view name : names) {
             if (!quantities::is_typed_name(name)) {

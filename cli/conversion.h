@@ -34,7 +34,7 @@ struct Pair {
     quantities::TypedUnit to;
 };
 
-// The category numbered by a CATEGORY argument; throws UsageError for any other text.
+// The category a CATEGORY argument numbers or names; throws UsageError for any other text.
 const quantities::Category& category_argument(std::string_view text);
 
 // The units FROM and TO of `category`; throws UsageError naming the one it lacks.

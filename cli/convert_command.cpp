@@ -114,7 +114,8 @@ int run_convert(std::span<const std::string_view> arguments, std::istream& in, s
     const auto locale = options.value("--locale");
     output.separators = locale ? separators_of_locale(*locale, SeparatorSource::locale_data)
                                : environment_separators(SeparatorSource::locale_data);
-    if (locale) output.decimal_separator = output.separators.decimal;
+    // VALUE is read with the decimal separator the result is written with, and ".".
+    output.decimal_separator = output.separators.decimal;
     const auto& positional = options.positional();
     if (batch) {
         if (category) throw UsageError("--batch takes the category from each line, not --category");

@@ -4,13 +4,18 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/category_names.h"
+#include "cli/result_text.h"
+#include "quantities/exact_fraction.h"
 #include "quantities/typed_names.h"
 
 namespace vantile::cli {
 
-std::string unit_line(const quantities::Unit& unit, i18n::Language language) {
+std::string unit_line(const quantities::Unit& unit, const quantities::Category& category,
+                      i18n::Language language) {
     std::string line(unit.name(language));
-    if (!unit.symbols.empty()) {
+    const CategoryWords& words = category_words(category);
+    if (!unit.symbols.empty() || !words.definition_unit.empty()) {
         line += '\t';
         std::string_view rest = unit.symbols;
         while (!rest.empty()) {
@@ -20,6 +25,16 @@ std::string unit_line(const quantities::Unit& unit, i18n::Language language) {
             line += ", ";
             rest.remove_prefix(bar + 1);
         }
+    }
+    if (words.definition_unit.empty()) return line;
+    line += '\t';
+    line += unit.physical.source;
+    if (unit.physical.offset.numerator == 0) {
+        using quantities::Fraction;
+        const double size =
+            (Fraction(unit.physical.scale) / Fraction(words.definition_unit_size)).nearest_double();
+        line += " = " + plain_number_text(size) + ' ';
+        line += words.definition_unit;
     }
     return line;
 }

@@ -8,9 +8,12 @@
 
 namespace vantile::cli {
 
-// A unit's line in the units listing: its name in `language`, then a tab and its other names
-// separated by ", " when it has some ("kW=1e3" stands for 1000 of the unit).
-std::string unit_line(const quantities::Unit& unit, i18n::Language language);
+// A unit's line in the units listing of its category: its name in `language`, a tab and its
+// other names separated by ", " ("kW=1e3" stands for 1000 of the unit), then, but for the number
+// systems, a tab and its physical definition with its source and, where the unit is in
+// proportion, its size: "Knot<TAB>kn, kt<TAB>the Admiralty knot, ... = 1.853184 km/h".
+std::string unit_line(const quantities::Unit& unit, const quantities::Category& category,
+                      i18n::Language language);
 
 // Every name the category's units can be typed by, list names in the three languages and the
 // other names, one per line and each once, in table order: the words shell completion offers.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/cli_error.h"
+#include "cli/conversion.h"
 #include "cli/options.h"
 #include "cli/printable_quote.h"
 #include "cli/unit_listing.h"
@@ -47,19 +48,13 @@ int run_units(std::span<const std::string_view> arguments, std::ostream& out) {
         }
         return 0;
     }
-    const std::string text(positional[0]);
-    const auto known =
-        std::find_if(quantities::categories().begin(), quantities::categories().end(),
-                     [&](const auto& category) { return std::to_string(category.number) == text; });
-    if (known == quantities::categories().end()) {
-        throw UsageError("unknown category " + printable_quote(text) + " (1 to 12)");
-    }
+    const auto* known = &category_argument(positional[0]);
     if (options.flag("--names")) {
         write_typed_names(*known, out);
         return 0;
     }
     for (std::size_t row = 0; row < known->unit_count(); ++row) {
-        out << unit_line(known->unit_in_row(*language, row), *language) << '\n';
+        out << unit_line(known->unit_in_row(*language, row), *known, *language) << '\n';
     }
     return 0;
 }

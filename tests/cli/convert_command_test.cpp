@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -127,6 +128,17 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--decimals", "2", "--locale", "it_IT", "1", "Metro", "Metro"},
                   "1,00E+00"},
         Converted{"CategoryChosen", {"--category", "4", "1", "Liter", "Hectoliter"}, "0.01"},
+        // Categories by name, in any language and case.
+        Converted{"CategoryNamed", {"--category", "length", "1", "ch", "m"}, "20.11676"},
+        Converted{"CategoryNamedInGerman", {"--category", "LEISTUNG", "1", "ch", "W"}, "735.5"},
+        Converted{
+            "CategoryNamedInItalian", {"--category", "velocita", "1", "kn", "km/h"}, "1.853182175"},
+        // A name of liquid and of dry capacity means the liquid one, unless told otherwise.
+        Converted{"LiquidCapacityByDefault", {"1", "Gill (english)", "Liter"}, "0.14205"},
+        Converted{"DryCapacityWhenChosen",
+                  {"--category", "dry", "--exact", "1", "Gill (english)", "Liter"},
+                  "0.1420653125"},
+        Converted{"LitresToHectolitres", {"1", "l", "hl"}, "0.01"},
         Converted{"CategoryWithEqualsSign", {"--category=5", "1", "Litro", "Litro"}, "1"},
         Converted{
             "DoubleDashBeforeANegativeExponent", {"--", "-1e3", "Metro", "Centimetro"}, "-100000"},
@@ -250,12 +262,15 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{
             "FractionWithRepr", {"--fraction", "8", "--repr", "1", "m", "in"}, {"cannot be used"}},
         Refused{"CompareOfAQuantity", {"--compare", "5ft11in", "cm"}, {"--compare takes"}},
-        Refused{"PairInSeveralCategories",
-                {"1", "Gill (english)", "Liter"},
-                {"4 (liquidi)", "5 (aridi)", "--category"}},
         Refused{"SymbolsInSeveralCategories",
-                {"1", "L", "hl"},
-                {"'L' and 'hl' are units of several categories: 4 (liquidi), 5 (aridi)"}},
+                {"1", "ch", "ch"},
+                {"'ch' and 'ch' are units of several categories: 1 (lunghezza), 10 (potenza)",
+                 "--category"}},
+        Refused{"QuantityInSeveralCategories",
+                {"1 ch", "ch"},
+                {"several categories: 1 (lunghezza), 10 (potenza)"}},
+        Refused{
+            "UnknownCategoryName", {"--category", "lenght", "1", "m", "cm"}, {"unknown category"}},
         Refused{"UnknownUnit", {"1", "Metro", "Foo"}, {"unknown unit 'Foo'"}},
         Refused{"UnknownUnitWithSuggestions",
                 {"1", "kilometr", "m"},
@@ -371,14 +386,50 @@ TEST(ConvertBatch, QuantitiesAndListsAsInASingleConversion) {
         "1\t3-3/8\tin\tmm\n"
         "1\t180\tcm\tft+in\n"
         "6\t6 lb 4 oz\t\tg\n"
-        "1\t5 ft x\t\tcm\n",
+        "1\t5 ft x\t\tcm\n"
+        "Länge\t1\tyd\tft+in\n",
         {"--exact", "--fraction", "8"});
-    EXPECT_EQ(run.results,
-              (std::vector<std::string>{"180 3/8", "85 3/4", "5 ft 10 7/8 in", "2835", ""}));
+    EXPECT_EQ(run.results, (std::vector<std::string>{"180 3/8", "85 3/4", "5 ft 10 7/8 in", "2835",
+                                                     "", "3 ft 0 in"}));
     ASSERT_EQ(run.messages.size(), 1u);
     EXPECT_EQ(run.messages[0],
               "vantile-cli: line 5: malformed quantity '5 ft x': a number expected at 'x'");
     EXPECT_EQ(run.status, 1);
+}
+
+// Without --locale, VALUE is read with the environment's decimal separator, the one the result
+// is written with, and "." always.
+TEST(ConvertLocale, InputAndOutputFollowTheSameLocale) {
+    struct Case {
+        const char* locale;
+        std::vector<std::string_view> arguments;
+        std::string printed;
+    };
+    const Case cases[] = {
+        {"it_IT.UTF-8", {"1,5", "m", "cm"}, "150\n"},
+        {"it_IT.UTF-8", {"1.5", "m", "cm"}, "150\n"},
+        {"it_IT.UTF-8", {"--decimals", "2", "1,5", "m", "cm"}, "150,00\n"},
+        {"en_US.UTF-8", {"--decimals", "2", "1.5", "m", "cm"}, "150.00\n"},
+        {"de_DE.UTF-8", {"--exact", "1,5 m 20 cm", "mm"}, "1700\n"},
+    };
+    const char* saved = std::getenv("LC_ALL");
+    const std::string saved_value = saved ? saved : "";
+    for (const Case& c : cases) {
+        ::setenv("LC_ALL", c.locale, 1);
+        std::istringstream in;
+        std::ostringstream out;
+        std::ostringstream err;
+        try {
+            run_convert(c.arguments, in, out, err);
+        } catch (const UsageError&) {
+        }
+        EXPECT_EQ(out.str(), c.printed) << c.locale << " " << c.arguments[0];
+    }
+    if (saved) {
+        ::setenv("LC_ALL", saved_value.c_str(), 1);
+    } else {
+        ::unsetenv("LC_ALL");
+    }
 }
 
 TEST(ConvertBatch, BadLinesAreNumberedAndFailTheRun) {

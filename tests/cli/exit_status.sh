@@ -24,7 +24,7 @@ expect_bad_input() {
 expect_bad_input convert 12abc Metro Centimetro
 expect_bad_input convert "$(head -c 40000 /dev/zero | tr '\0' 1)" Metro Centimetro
 expect_bad_input convert --repr --repr 1 Line Inch
-expect_bad_input convert 1 "Gill (english)" Liter
+expect_bad_input convert 1 ch ch
 expect_bad_input convert 12 bin dec
 expect_bad_input convert 1 metr cm
 expect_bad_input units 13

@@ -46,13 +46,24 @@ TEST(Units, EnglishAreaKeepsItsOwnRowOrder) {
     EXPECT_EQ(names[6], "square Mile");
 }
 
-TEST(Units, EachUnitShowsItsOtherNamesAfterATab) {
+// Each unit's other names after a tab, then its physical definition with its source and its
+// exact size, so that a person sees which knot or gallon the table holds.
+TEST(Units, EachUnitShowsItsOtherNamesAndItsDefinition) {
     const auto lines = units({"10", "--lang", "en"});
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[0], "watt\tW, watts, kW=1e3, MW=1e6");
-    EXPECT_EQ(lines[2], "CV\tPS, ch, metric horsepower");
-    const auto temperatures = units({"8"});
-    EXPECT_EQ(temperatures[1], "Celsius\t°C, C, degC, ºC, centigrade");
+    EXPECT_EQ(lines[0], "watt\tW, watts, kW=1e3, MW=1e6\tSI unit of power = 1 W");
+    EXPECT_EQ(lines[2],
+              "CV\tPS, ch, metric horsepower\tmetric horsepower: 75 kgf·m/s = 735.49875 W");
+    EXPECT_EQ(units({"speed", "--lang", "en"})[0],
+              "Knot\tkn, kt, knots, nodi\tthe Admiralty knot, 6080 feet per hour = 1.853184 km/h");
+    EXPECT_EQ(
+        units({"Flüssigkeiten", "--lang", "en"})[8],
+        "Gallon (american)\tgal, US gal, US gallon, gallons\t231 cubic inches; 'gal' alone is "
+        "this US gallon = 3.785411784 l");
+    // A temperature scale is no multiple of the kelvin: its formula alone.
+    EXPECT_EQ(units({"8"})[1], "Celsius\t°C, C, degC, ºC, centigrade\tv + 273.15 kelvin");
+    // The number systems have no physical definition.
+    EXPECT_EQ(units({"12"})[0], "decimali\tdec, decimale, dezimal");
 }
 
 TEST(Units, NamesListsEveryTypedNameOnce) {
