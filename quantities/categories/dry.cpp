@@ -234,8 +234,10 @@ constexpr UnitEntry<Id, hectoliter + 1> kUnits[] = {
             {hectoliter, "0.088096"}}},
     {.id = american_bushel,
      .names = {"Staio (Bushel americano)", "Bushel (american)", "Bushel (amerikanisch)"},
-     .symbols = "US bu|US bushel",
-     .physical = {.scale = kUsBushel, .source = "the Winchester bushel, 2150.42 cubic inches"},
+     .symbols = "US bu|US bushel|bushel|bushels|staio|staia|Scheffel",
+     .physical = {.scale = kUsBushel,
+                  .source =
+                      "the Winchester bushel, 2150.42 cubic inches; 'bushel' alone is this one"},
      .to = {{english_gill, "248.0696938"},
             {english_pint, "248.0696938 / 4"},
             {english_quart, "248.0696938 / 8"},

@@ -40,7 +40,8 @@ constexpr UnitEntry<Id, kcal_per_hour + 1> kUnits[] = {
             {kcal_per_hour, "8.43597098"}}},
     {.id = cv,
      .names = {"CV", "CV", "CV"},
-     .symbols = "PS|ch|metric horsepower",
+     .symbols = "PS|ch|metric horsepower|cavallo|cavalli|cavallo vapore|cavalli "
+                "vapore|Pferdestärke|Pferdestärken",
      .physical = {.scale = kCv, .source = "metric horsepower: 75 kgf·m/s"},
      .to = {{watt, "7.355 * 10^2"},
             {kgm_per_second, "75"},

@@ -147,7 +147,7 @@ constexpr UnitEntry<Id, metric_atmosphere + 1> kUnits[] = {
             {metric_atmosphere, "1.35950981 * 10^-3"}}},
     {.id = physical_atmosphere,
      .names = {"Atmosfera fisica (Atm)", "physical Atmosphere (Atm)", "physisch Atmosphäre (Atm)"},
-     .symbols = "atm",
+     .symbols = "atm|atmosphere|atmospheres|atmosfera|atmosfere|Atmosphäre|Atmosphären",
      .physical = {.scale = 101325_exact, .source = "standard atmosphere: 101325 Pa"},
      .to = {{kilogram_per_square_meter, "10333"},
             {kilogram_per_square_centimeter, "1.0333"},

@@ -23,7 +23,8 @@ enum Id : std::uint8_t {
 constexpr UnitEntry<Id, reamur + 1> kUnits[] = {
     {.id = fahrenheit,
      .names = {"Fahrenheit", "Fahrenheit", "Fahrenheit"},
-     .symbols = "°F|F|degF|ºF",
+     .symbols = "°F|F|degF|ºF|degree Fahrenheit|degrees Fahrenheit|grado Fahrenheit|gradi "
+                "Fahrenheit|Grad Fahrenheit",
      .physical = {.scale = 5.0_exact / 9_exact,
                   .offset = 459.67_exact,
                   .source = "(v + 459.67) × 5/9 kelvin"},
@@ -34,7 +35,8 @@ constexpr UnitEntry<Id, reamur + 1> kUnits[] = {
             {reamur, "(v - 32) * 4 / 9"}}},
     {.id = celsius,
      .names = {"Celsius", "Celsius", "Celsius"},
-     .symbols = "°C|C|degC|ºC|centigrade",
+     .symbols = "°C|C|degC|ºC|centigrade|degree Celsius|degrees Celsius|grado Celsius|gradi "
+                "Celsius|Grad Celsius",
      .physical = {.scale = 1_exact, .offset = 273.15_exact, .source = "v + 273.15 kelvin"},
      .to = {{fahrenheit, "32 + v * 9 / 5"},
             {celsius, kSameValue},
@@ -43,7 +45,7 @@ constexpr UnitEntry<Id, reamur + 1> kUnits[] = {
             {reamur, "(4 / 5) * v"}}},
     {.id = kelvin,
      .names = {"Kelvin", "Kelvin", "Kelvin"},
-     .symbols = "K|degK",
+     .symbols = "K|degK|kelvins",
      .physical = {.scale = 1_exact, .source = "SI base unit of temperature"},
      .to = {{fahrenheit, "32 + (-273.15 + v) * 9 / 5"},
             {celsius, "-273.15 + v"},

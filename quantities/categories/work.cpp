@@ -104,7 +104,8 @@ constexpr UnitEntry<Id, btu + 1> kUnits[] = {
             {btu, "3.411214163 * 10^3"}}},
     {.id = kcal,
      .names = {"kcal", "kcal", "kcal"},
-     .symbols = "kilocalorie|kilocalories|cal=1e-3",
+     .symbols = "kilocalorie|kilocalories|chilocaloria|chilocalorie|Kilokalorie|Kilokalorien|cal="
+                "1e-3|calorie=1e-3|calories=1e-3|caloria=1e-3|Kalorie=1e-3|Kalorien=1e-3",
      .physical = {.scale = kKilocalorie, .source = "International Table kilocalorie: 4186.8 J"},
      .to = {{joule, "4.186 * 10^3"},
             {erg, "4.186 * 10^10"},
