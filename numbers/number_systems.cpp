@@ -42,14 +42,14 @@ double read_in_base(std::string_view text, int base) {
     return value;
 }
 
-// The bases are powers of two: b^i is 2^(i * bits) exactly, which std::ldexp gives without the
-// cost of std::pow, and the number of digits comes from the value's binary exponent.
+// The bases are powers of two, so every power of the base and its reciprocal are exact: the
+// number of digits comes from the value's binary exponent, and each power from the one before,
+// where std::pow and a division at each digit cost many times more and give the same.
 std::optional<std::string> write_in_base(double a, int base) {
     if (!(a >= 1)) return std::string();
     if (!std::isfinite(a)) return std::nullopt;
     const double b = base;
     const int bits = std::countr_zero(static_cast<unsigned>(base));
-    const auto power_of = [bits](long i) { return std::ldexp(1.0, static_cast<int>(i) * bits); };
     // b^n <= a < b^(n + 1).
     const long n = std::ilogb(a) / bits;
     if (n >= static_cast<long>(kMostDigits)) return std::nullopt;
@@ -57,11 +57,14 @@ std::optional<std::string> write_in_base(double a, int base) {
     static constexpr char kDigitCharacters[] = "0123456789ABCDEF";
     std::string text;
     text.reserve(static_cast<std::size_t>(n) + 1);
+    double power = std::ldexp(1.0, static_cast<int>(n) * bits);  // b^i
+    double reciprocal = std::ldexp(1.0, -static_cast<int>(n) * bits);
     for (long i = n; i >= 0; --i) {
-        const double power = power_of(i);
-        const auto digit = static_cast<int>(std::min(std::floor(a / power), b - 1));
+        const auto digit = static_cast<int>(std::min(std::floor(a * reciprocal), b - 1));
         a -= digit * power;
         text += kDigitCharacters[digit];
+        power /= b;
+        reciprocal *= b;
     }
     return text;
 }
