@@ -40,7 +40,7 @@ bool append_rendered(std::string& text, double value, const Output& output) {
     } else if (output.significant) {
         text += significant_text(value, *output.significant);
     } else {
-        text += plain_number_text(value);
+        append_plain_number_text(text, value);
     }
     return true;
 }

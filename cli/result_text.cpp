@@ -15,13 +15,28 @@ constexpr int kHighestFixedExponent = 14;
 
 }  // namespace
 
+void append_plain_number_text(std::string& text, double value) {
+    const std::string general = runtime::general_number_text(value);
+    std::size_t from = general.front() == ' ' ? 1 : 0;
+    if (general[from] == '-') {
+        text += '-';
+        ++from;
+    }
+    if (general[from] == '.') text += '0';
+    const std::size_t e = general.find('E', from);
+    if (e == std::string::npos) {
+        text.append(general, from);
+        return;
+    }
+    text.append(general, from, e - from);
+    text += 'e';
+    text.append(general, e + 1);
+}
+
 std::string plain_number_text(double value) {
-    std::string general = runtime::general_number_text(value);
-    if (general.front() == ' ') general.erase(0, 1);
-    const std::size_t point = general.front() == '-' ? 1 : 0;
-    if (general.size() > point && general[point] == '.') general.insert(point, 1, '0');
-    if (const auto e = general.find('E'); e != std::string::npos) general[e] = 'e';
-    return general;
+    std::string text;
+    append_plain_number_text(text, value);
+    return text;
 }
 
 std::string significant_text(double value, int digits) {
