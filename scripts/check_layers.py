@@ -23,7 +23,8 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 # The kinds of system headers, told apart by their names.
 WINDOWS = {"windows.h", "windowsx.h", "commctrl.h", "commdlg.h", "mmsystem.h", "shellapi.h",
            "shlobj.h", "shlwapi.h", "shobjidl.h", "objbase.h", "knownfolders.h", "uxtheme.h",
-           "dwmapi.h", "winuser.h", "wingdi.h", "winnls.h", "io.h", "versionhelpers.h"}
+           "dwmapi.h", "winuser.h", "wingdi.h", "winnls.h", "io.h", "versionhelpers.h", "aclapi.h",
+           "sddl.h"}
 KINDS = {
     # The standard library's headers have plain lower-case names: <string>, <cstdint>.
     "standard": lambda h: re.fullmatch(r"[a-z_]+", h) is not None,
