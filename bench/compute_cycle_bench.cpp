@@ -21,7 +21,8 @@ void BM_ComputeCycle(benchmark::State& state) {
     const int category_index = static_cast<int>(state.range(0));
     vantile::bench::ConverterWindow window;
     window.choose(category_index, 0, 1);
-    const bool numbers = category_index + 1 == vantile::quantities::kNumberSystems;
+    const bool numbers = category_index == vantile::quantities::index_of(
+                                               vantile::quantities::CategoryId::number_systems);
     // Decimal to hexadecimal for the number systems, a value with decimals elsewhere.
     const double value = numbers ? 3735928559.0 : 1234.5678;
     for (auto _ : state) {

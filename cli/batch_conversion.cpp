@@ -95,7 +95,7 @@ std::optional<std::string> append_line(std::string& text, std::string_view line,
     auto reason = append_converted(text, std::get<Pair>(pair), fields[1], output);
     // A VALUE that is no number may be a quantity such as "3-3/8" of FROM; if it is none either,
     // the reason stays that of the number.
-    if (reason && std::get<Pair>(pair).category->number != quantities::kNumberSystems &&
+    if (reason && !std::get<Pair>(pair).category->is(quantities::CategoryId::number_systems) &&
         !append_quantity_line(text, fields, output)) {
         return std::nullopt;
     }

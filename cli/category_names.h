@@ -21,7 +21,7 @@ struct CategoryWords {
     quantities::Ratio definition_unit_size;
 };
 
-// The category a CATEGORY text names: its number (1 to 12) or one of its names.
+// The category a CATEGORY text names: its number (1 to kCategoryCount) or one of its names.
 std::optional<int> category_named(std::string_view text);
 
 const CategoryWords& category_words(const quantities::Category& category);

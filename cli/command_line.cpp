@@ -12,6 +12,7 @@
 #include "cli/printable_quote.h"
 #include "cli/session_command.h"
 #include "cli/units_command.h"
+#include "quantities/catalogue.h"
 
 namespace vantile::cli {
 namespace {
@@ -32,7 +33,7 @@ Commands:
       "5' 11\"", 6 lb 4 oz) and VALUE a fraction (1/2, 3-3/8, "3 3/8"); TO may be a
       list of units, largest first (ft+in, lb+oz, yd+ft+in): whole numbers for all but
       the last, the rest in the last.
-      --category N   take the units of category N (1-12, or its name in Italian, English
+      --category N   take the units of category N (1-{last category}, or its name in Italian, English
                      or German: length, Länge, lunghezza) when the units are in several;
                      a name of liquid and of dry capacity means the liquid one
       Prints up to 15 significant digits, with "0" before a leading point and a
@@ -106,7 +107,11 @@ std::string usage() {
         column += word.size();
         start = end + 1;
     }
-    return text + std::string(kUsage.substr(at + kPlaceholder.size()));
+    text += kUsage.substr(at + kPlaceholder.size());
+    constexpr std::string_view kLastCategory = "{last category}";
+    text.replace(text.find(kLastCategory), kLastCategory.size(),
+                 std::to_string(quantities::kCategoryCount));
+    return text;
 }
 
 bool asks_for_help(std::string_view argument) {

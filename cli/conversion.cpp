@@ -131,8 +131,9 @@ std::optional<std::string> append_number_system(std::string& text, std::string_v
 const quantities::Category& category_argument(std::string_view text) {
     const auto number = category_named(text);
     if (!number) {
-        throw UsageError("unknown category " + printable_quote(text) +
-                         " (1 to 12, or a name such as length, Länge, lunghezza)");
+        throw UsageError("unknown category " + printable_quote(text) + " (1 to " +
+                         std::to_string(quantities::kCategoryCount) +
+                         ", or a name such as length, Länge, lunghezza)");
     }
     return quantities::category(*number);
 }
@@ -199,7 +200,7 @@ Units units_of(std::span<const std::string_view> names, const quantities::Catego
     }
     std::vector<Units> found;
     for (const auto& each : quantities::categories()) {
-        if (each.number == quantities::kNumberSystems) continue;
+        if (each.is(quantities::CategoryId::number_systems)) continue;
         auto units = units_in(each);
         if (units.size() == names.size()) found.push_back({&each, std::move(units)});
     }
@@ -251,7 +252,7 @@ double exact_result(const Pair& pair, double value) {
 
 std::optional<std::string> append_converted(std::string& text, const Pair& pair,
                                             std::string_view value, const Output& output) {
-    if (pair.category->number == quantities::kNumberSystems) {
+    if (pair.category->is(quantities::CategoryId::number_systems)) {
         return append_number_system(text, value, pair, output);
     }
     const auto number = number_argument_value(value, output.decimal_separator);

@@ -60,7 +60,7 @@ bool may_be_value_from_to(std::span<const std::string_view> positional, const Ou
 bool is_value_from_to(std::span<const std::string_view> positional, const Output& output) {
     if (!may_be_value_from_to(positional, output)) return false;
     if (number_argument_value(positional[0], output.decimal_separator)) return true;
-    const auto& systems = quantities::category(quantities::kNumberSystems);
+    const auto& systems = quantities::category(quantities::CategoryId::number_systems);
     return quantities::find_typed(systems, positional[1]) &&
            quantities::find_typed(systems, positional[2]);
 }

@@ -13,6 +13,12 @@ namespace {
 
 constexpr std::string_view kYesSound = "yes.wav";
 
+// One category button per category and one keypad key per key index.
+static_assert(index_of(ControlId::Option3_11) - index_of(ControlId::Option3_0) + 1 ==
+              quantities::kCategoryCount);
+static_assert(index_of(ControlId::Command1_16) - index_of(ControlId::Command1_0) + 1 ==
+              ConverterModel::kKeypadKeys);
+
 }  // namespace
 
 ConverterModel::ConverterModel(ProgramState& program, platform::Clipboard& clipboard,
@@ -80,14 +86,13 @@ void ConverterModel::click_calcola() {
         give_focus_to_calcola();
         return;
     }
-    const int number = category_number();
+    const quantities::Category& category = quantities::category(category_number());
     valore_a_ = 0;
     set_text(ControlId::Num_a, "");
-    if (number == quantities::kNumberSystems) {
+    if (category.is(quantities::CategoryId::number_systems)) {
         numeri();
     } else {
-        const auto result =
-            quantities::convert(quantities::category(number), mis1_.text, mis2_.text, valore_da_);
+        const auto result = quantities::convert(category, mis1_.text, mis2_.text, valore_da_);
         if (result) valore_a_ = *result;
         formatta2_mis();
         formatta_mis();
@@ -108,9 +113,9 @@ void ConverterModel::click_option3(int index) {
     confirm_sound();
     mis1_.clear_choice();
     mis2_.clear_choice();
-    for (int i = 11; i <= 16; ++i) set_visible(command1(i), false);
-    set_visible(ControlId::chs, index == 7);
-    for (int i = 0; i <= 10; ++i) set_visible(command1(i), true);
+    for (int i = kFirstLetterKey; i < kKeypadKeys; ++i) set_visible(command1(i), false);
+    set_visible(ControlId::chs, index == quantities::index_of(quantities::CategoryId::temperature));
+    for (int i = 0; i <= kCommaKey; ++i) set_visible(command1(i), true);
     set_width(ControlId::num_da, layout::kDisplayWidth);
     set_width(ControlId::Num_a, layout::kDisplayWidth);
     move_top(ControlId::Num_a, layout::kResultRowTop);
@@ -167,13 +172,13 @@ void ConverterModel::select_source(int row) {
     set_text(ControlId::Num_a, "");
     const auto system = quantities::number_system_of(mis1_.text);
     const bool binary = system == numbers::NumberSystem::binary;
-    for (int i = 2; i <= 10; ++i) set_visible(command1(i), !binary);
+    for (int i = 2; i <= kCommaKey; ++i) set_visible(command1(i), !binary);
     move_top(ControlId::incolla,
              binary ? layout::kBinaryEntryButtonsTop : layout::kEntryButtonsTop);
     move_top(ControlId::dec, binary ? layout::kBinaryEntryButtonsTop : layout::kEntryButtonsTop);
     set_width(ControlId::num_da, binary ? layout::kBinaryDisplayWidth : layout::kDisplayWidth);
     const bool hexadecimal = system == numbers::NumberSystem::hexadecimal;
-    for (int i = 11; i <= 16; ++i) set_visible(command1(i), hexadecimal);
+    for (int i = kFirstLetterKey; i < kKeypadKeys; ++i) set_visible(command1(i), hexadecimal);
 }
 
 void ConverterModel::select_target(int row) {

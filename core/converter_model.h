@@ -35,8 +35,11 @@ struct Control {
 // re-reads the model. Side effects leave through the ports.
 class ConverterModel {
   public:
-    static constexpr int kKeypadKeys = 17;
+    // The keypad keys Command1(0) to Command1(16) by index: the digits 0 to 9 at their own
+    // index, the comma, then the hexadecimal digits A to F.
     static constexpr int kCommaKey = 10;
+    static constexpr int kFirstLetterKey = kCommaKey + 1;
+    static constexpr int kKeypadKeys = kFirstLetterKey + 6;
 
     ConverterModel(ProgramState& program, platform::Clipboard& clipboard, platform::Sound& sound,
                    platform::Launcher& launcher, runtime::Separators separators);
@@ -127,6 +130,9 @@ class ConverterModel {
     const UnitList& mis1() const { return mis1_; }
     const UnitList& mis2() const { return mis2_; }
     int category_number() const;
+    bool in_category(quantities::CategoryId id) const {
+        return category_number() == quantities::number_of(id);
+    }
     // The control that has the keyboard focus; none before the window is first activated.
     std::optional<ControlId> focus() const { return focus_; }
     const ProgramState& program() const { return program_; }

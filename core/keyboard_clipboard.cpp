@@ -12,8 +12,6 @@ namespace {
 
 using namespace keys;
 
-constexpr int kTemperature = 8;
-
 bool between(int code, int low, int high) {
     return code >= low && code <= high;
 }
@@ -28,9 +26,9 @@ bool shows_hex_or_binary(const std::string& name) {
 void ConverterModel::keypress_calcola(int code) {
     const Entry entry = entry_mode();
     if (entry == Entry::hexadecimal && between(code, 'a', 'f')) {
-        click_command1(code - 86);
+        click_command1(kFirstLetterKey + code - 'a');
     } else if (entry == Entry::hexadecimal && between(code, 'A', 'F')) {
-        click_command1(code - 54);
+        click_command1(kFirstLetterKey + code - 'A');
     } else if (entry == Entry::binary && between(code, '0', '1')) {
         click_command1(code - '0');
     } else if (entry != Entry::binary && between(code, '0', '9')) {
@@ -40,7 +38,7 @@ void ConverterModel::keypress_calcola(int code) {
         click_command1(kCommaKey);
     } else if (code == kBackspace) {
         click_cancuno();
-    } else if ((code == 'S' || code == 's') && category_number() == kTemperature) {
+    } else if ((code == 'S' || code == 's') && in_category(quantities::CategoryId::temperature)) {
         click_chs();
     } else if (code == 'x') {
         click_x_y();

@@ -68,7 +68,7 @@ void ConverterModel::swap_units() {
 
 void ConverterModel::click_x_y() {
     key_click();
-    if (category_number() == quantities::kNumberSystems) {
+    if (in_category(quantities::CategoryId::number_systems)) {
         swap_number_systems();
         return;
     }

@@ -58,7 +58,8 @@ void paste_into_window(const std::string& text, int source, int target, int keys
         program, clipboard, sound, launcher, vantile::runtime::Separators{".", ","});
     model->load();
     model->activate();
-    model->click_option3(11);
+    model->click_option3(
+        vantile::quantities::index_of(vantile::quantities::CategoryId::number_systems));
     model->dropdown_mis1();
     model->click_mis1(source);
     model->dropdown_mis2();

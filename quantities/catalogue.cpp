@@ -29,6 +29,10 @@ const Category& category(int number) {
     return categories()[number - 1];
 }
 
+const Category& category(CategoryId id) {
+    return category(number_of(id));
+}
+
 std::span<const Category> categories() {
     // Copied on the first call; the category files' constants are set before any code runs.
     static const std::array<Category, kCategoryCount> all{

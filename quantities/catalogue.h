@@ -39,8 +39,36 @@ struct Unit {
 // checks when it is compiled.
 inline constexpr std::size_t kListRows = 23;
 
+// The categories in the order of their buttons; a category's number is its place plus 1.
+enum class CategoryId {
+    length,
+    area,
+    volume,
+    liquid_capacity,
+    dry_capacity,
+    weight,
+    speed,
+    temperature,
+    work,
+    power,
+    pressure,
+    number_systems,
+};
+
+inline constexpr int kCategoryCount = static_cast<int>(CategoryId::number_systems) + 1;
+
+// The category button's index, 0 to kCategoryCount - 1.
+constexpr int index_of(CategoryId id) {
+    return static_cast<int>(id);
+}
+
+// The category's number, 1 to kCategoryCount.
+constexpr int number_of(CategoryId id) {
+    return index_of(id) + 1;
+}
+
 struct Category {
-    int number;                   // 1 to 12, the selected category button's index plus 1
+    int number;                   // number_of(its CategoryId)
     std::string_view routine;     // the quantity routine's name, e.g. "lunghezza"
     std::span<const Unit> units;  // in table order
     // The unit shown in each list row, per language; empty where it is the table order.
@@ -48,17 +76,16 @@ struct Category {
     const ConversionTable* table = nullptr;  // none for the number systems
 
     std::size_t unit_count() const { return units.size(); }
+    bool is(CategoryId id) const { return number == number_of(id); }
     // The unit that list row `row` shows in `language`.
     const Unit& unit_in_row(i18n::Language language, std::size_t row) const;
     // The table position of the unit with this exact name in any language.
     std::optional<std::size_t> find(std::string_view name) const;
 };
 
-inline constexpr int kCategoryCount = 12;
-inline constexpr int kNumberSystems = 12;
-
-// The category with number 1 to 12.
+// The category with number 1 to kCategoryCount.
 const Category& category(int number);
+const Category& category(CategoryId id);
 
 // All categories, in number order.
 std::span<const Category> categories();

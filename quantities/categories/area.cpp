@@ -299,6 +299,7 @@ constexpr ConversionTable kTable{ConversionTable::Kind::factors, std::size(kUnit
 
 }  // namespace
 
-const Category kAreaCategory{2, "area", kCatalogueUnits, {kItalianList, {}, {}}, &kTable};
+const Category kAreaCategory{
+    number_of(CategoryId::area), "area", kCatalogueUnits, {kItalianList, {}, {}}, &kTable};
 
 }  // namespace vantile::quantities

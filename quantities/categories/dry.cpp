@@ -296,6 +296,7 @@ constexpr ConversionTable kTable{ConversionTable::Kind::factors, std::size(kUnit
 
 }  // namespace
 
-const Category kDryCategory{5, "aridi", kCatalogueUnits, {}, &kTable};
+const Category kDryCategory{
+    number_of(CategoryId::dry_capacity), "aridi", kCatalogueUnits, {}, &kTable};
 
 }  // namespace vantile::quantities

@@ -678,6 +678,7 @@ constexpr ConversionTable kTable{ConversionTable::Kind::factors, std::size(kUnit
 
 }  // namespace
 
-const Category kLengthCategory{1, "lunghezza", kCatalogueUnits, {}, &kTable};
+const Category kLengthCategory{
+    number_of(CategoryId::length), "lunghezza", kCatalogueUnits, {}, &kTable};
 
 }  // namespace vantile::quantities

@@ -266,6 +266,7 @@ constexpr ConversionTable kTable{ConversionTable::Kind::factors, std::size(kUnit
 
 }  // namespace
 
-const Category kLiquidCategory{4, "liquidi", kCatalogueUnits, {}, &kTable};
+const Category kLiquidCategory{
+    number_of(CategoryId::liquid_capacity), "liquidi", kCatalogueUnits, {}, &kTable};
 
 }  // namespace vantile::quantities

@@ -14,6 +14,7 @@ constexpr Unit kUnits[] = {
 
 static_assert(std::size(kUnits) <= kListRows, "a category has no more units than a list has rows");
 
-const Category kNumberSystemsCategory{kNumberSystems, "numeri", kUnits, {}, nullptr};
+const Category kNumberSystemsCategory{
+    number_of(CategoryId::number_systems), "numeri", kUnits, {}, nullptr};
 
 }  // namespace vantile::quantities

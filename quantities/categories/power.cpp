@@ -75,6 +75,7 @@ constexpr ConversionTable kTable{ConversionTable::Kind::factors, std::size(kUnit
 
 }  // namespace
 
-const Category kPowerCategory{10, "potenza", kCatalogueUnits, {}, &kTable};
+const Category kPowerCategory{
+    number_of(CategoryId::power), "potenza", kCatalogueUnits, {}, &kTable};
 
 }  // namespace vantile::quantities

@@ -182,6 +182,7 @@ constexpr ConversionTable kTable{ConversionTable::Kind::factors, std::size(kUnit
 
 }  // namespace
 
-const Category kPressureCategory{11, "pressione", kCatalogueUnits, {}, &kTable};
+const Category kPressureCategory{
+    number_of(CategoryId::pressure), "pressione", kCatalogueUnits, {}, &kTable};
 
 }  // namespace vantile::quantities

@@ -131,6 +131,7 @@ constexpr ConversionTable kTable{ConversionTable::Kind::factors, std::size(kUnit
 
 }  // namespace
 
-const Category kSpeedCategory{7, "velocità", kCatalogueUnits, {}, &kTable};
+const Category kSpeedCategory{
+    number_of(CategoryId::speed), "velocità", kCatalogueUnits, {}, &kTable};
 
 }  // namespace vantile::quantities

@@ -80,6 +80,7 @@ constexpr ConversionTable kTable{ConversionTable::Kind::formulas, std::size(kUni
 
 }  // namespace
 
-const Category kTemperatureCategory{8, "temperatura", kCatalogueUnits, {}, &kTable};
+const Category kTemperatureCategory{
+    number_of(CategoryId::temperature), "temperatura", kCatalogueUnits, {}, &kTable};
 
 }  // namespace vantile::quantities

@@ -91,6 +91,7 @@ constexpr ConversionTable kTable{ConversionTable::Kind::factors, std::size(kUnit
 
 }  // namespace
 
-const Category kVolumeCategory{3, "volume", kCatalogueUnits, {}, &kTable};
+const Category kVolumeCategory{
+    number_of(CategoryId::volume), "volume", kCatalogueUnits, {}, &kTable};
 
 }  // namespace vantile::quantities

@@ -400,6 +400,6 @@ constexpr ConversionTable kTable{ConversionTable::Kind::factors, std::size(kUnit
 
 }  // namespace
 
-const Category kWeightCategory{6, "peso", kCatalogueUnits, {}, &kTable};
+const Category kWeightCategory{number_of(CategoryId::weight), "peso", kCatalogueUnits, {}, &kTable};
 
 }  // namespace vantile::quantities

@@ -136,6 +136,6 @@ constexpr ConversionTable kTable{ConversionTable::Kind::factors, std::size(kUnit
 
 }  // namespace
 
-const Category kWorkCategory{9, "lavoro", kCatalogueUnits, {}, &kTable};
+const Category kWorkCategory{number_of(CategoryId::work), "lavoro", kCatalogueUnits, {}, &kTable};
 
 }  // namespace vantile::quantities

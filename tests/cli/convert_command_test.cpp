@@ -570,7 +570,7 @@ INSTANTIATE_TEST_SUITE_P(
 // gives, whatever name the units are typed by.
 TEST(ConvertDefault, EveryPairPrintsTheTablesValue) {
     for (const auto& category : quantities::categories()) {
-        if (category.number == quantities::kNumberSystems) continue;
+        if (category.is(quantities::CategoryId::number_systems)) continue;
         const std::string number = std::to_string(category.number);
         for (const auto& from : category.units) {
             for (const auto& to : category.units) {

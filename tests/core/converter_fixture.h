@@ -9,14 +9,15 @@
 
 namespace vantile::core::testing {
 
-// Category buttons by index (the category number is the index plus 1).
-inline constexpr int kLength = 0;
-inline constexpr int kArea = 1;
-inline constexpr int kDryCapacity = 4;
-inline constexpr int kWeight = 5;
-inline constexpr int kTemperature = 7;
-inline constexpr int kPower = 9;
-inline constexpr int kNumbers = 11;
+// Category buttons by index.
+using quantities::CategoryId;
+inline constexpr int kLength = quantities::index_of(CategoryId::length);
+inline constexpr int kArea = quantities::index_of(CategoryId::area);
+inline constexpr int kDryCapacity = quantities::index_of(CategoryId::dry_capacity);
+inline constexpr int kWeight = quantities::index_of(CategoryId::weight);
+inline constexpr int kTemperature = quantities::index_of(CategoryId::temperature);
+inline constexpr int kPower = quantities::index_of(CategoryId::power);
+inline constexpr int kNumbers = quantities::index_of(CategoryId::number_systems);
 
 // A loaded converter window in Italian with Italian separators, silent and with memory ports.
 class ConverterTest : public ::testing::Test, protected MemoryConverter {
@@ -52,7 +53,8 @@ class ConverterTest : public ::testing::Test, protected MemoryConverter {
     static int key_index(char caption) {
         if (caption >= '0' && caption <= '9') return caption - '0';
         if (caption == ',') return ConverterModel::kCommaKey;
-        if (caption >= 'A' && caption <= 'F') return caption - 'A' + 11;
+        if (caption >= 'A' && caption <= 'F')
+            return ConverterModel::kFirstLetterKey + caption - 'A';
         ADD_FAILURE() << "no keypad key '" << caption << "'";
         return -1;
     }

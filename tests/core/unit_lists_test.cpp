@@ -123,13 +123,16 @@ TEST_F(UnitListTest, ChoosingASourceShowsItsNameAndEmptiesTheResult) {
 
 TEST_F(UnitListTest, BinarySourceLeavesOnlyZeroAndOneAndWidensTheInput) {
     choose(kNumbers, "binari", "decimali");
-    for (int key = 0; key <= 16; ++key) EXPECT_EQ(key_visible(key), key <= 1) << key;
+    for (int key = 0; key < ConverterModel::kKeypadKeys; ++key)
+        EXPECT_EQ(key_visible(key), key <= 1) << key;
     EXPECT_EQ(model.control(ControlId::num_da).rect.width, 3600);
     EXPECT_EQ(model.control(ControlId::incolla).rect.top, 2000);
     EXPECT_EQ(model.control(ControlId::dec).rect.top, 2000);
 
     choose_source("decimali");
-    for (int key = 0; key <= 16; ++key) EXPECT_EQ(key_visible(key), key <= 10) << key;
+    for (int key = 0; key < ConverterModel::kKeypadKeys; ++key) {
+        EXPECT_EQ(key_visible(key), key <= ConverterModel::kCommaKey) << key;
+    }
     EXPECT_EQ(model.control(ControlId::num_da).rect.width, 1935);
     EXPECT_EQ(model.control(ControlId::incolla).rect.top, 2280);
     EXPECT_EQ(model.control(ControlId::dec).rect.top, 2280);
@@ -138,9 +141,12 @@ TEST_F(UnitListTest, BinarySourceLeavesOnlyZeroAndOneAndWidensTheInput) {
 TEST_F(UnitListTest, HexadecimalSourceShowsTheLettersUntilTheCategoryChanges) {
     model.click_lingua("en");
     choose(kNumbers, "hexadecimal", "decimal");
-    for (int key = 0; key <= 16; ++key) EXPECT_TRUE(key_visible(key)) << key;
+    for (int key = 0; key < ConverterModel::kKeypadKeys; ++key)
+        EXPECT_TRUE(key_visible(key)) << key;
     choose_category(kLength);
-    for (int key = 11; key <= 16; ++key) EXPECT_FALSE(key_visible(key)) << key;
+    for (int key = ConverterModel::kFirstLetterKey; key < ConverterModel::kKeypadKeys; ++key) {
+        EXPECT_FALSE(key_visible(key)) << key;
+    }
 }
 
 TEST_F(UnitListTest, NumberSystemNamesOfEveryLanguageSetTheKeypad) {
@@ -155,16 +161,16 @@ TEST_F(UnitListTest, NumberSystemNamesOfEveryLanguageSetTheKeypad) {
         model.click_lingua(language.code);
         choose(kNumbers, language.binary, language.hexadecimal);
         EXPECT_FALSE(key_visible(2)) << language.code;
-        EXPECT_FALSE(key_visible(11)) << language.code;
+        EXPECT_FALSE(key_visible(ConverterModel::kFirstLetterKey)) << language.code;
         choose_source(language.hexadecimal);
         EXPECT_TRUE(key_visible(2)) << language.code;
-        EXPECT_TRUE(key_visible(11)) << language.code;
+        EXPECT_TRUE(key_visible(ConverterModel::kFirstLetterKey)) << language.code;
     }
 }
 
 TEST_F(UnitListTest, ChangeOfSignOnlyInTemperature) {
     EXPECT_FALSE(model.control(ControlId::chs).visible);
-    for (int index = 0; index < 12; ++index) {
+    for (int index = 0; index < quantities::kCategoryCount; ++index) {
         choose_category(index);
         EXPECT_EQ(model.control(ControlId::chs).visible, index == kTemperature) << index;
     }
@@ -186,7 +192,9 @@ TEST_F(UnitListTest, CategoryClickRestoresTheNormalLayoutAndEmptiesTheChoices) {
     choose_category(kNumbers);
     EXPECT_EQ(model.mis1().text, "");
     EXPECT_EQ(model.mis2().text, "");
-    for (int key = 0; key <= 16; ++key) EXPECT_EQ(key_visible(key), key <= 10) << key;
+    for (int key = 0; key < ConverterModel::kKeypadKeys; ++key) {
+        EXPECT_EQ(key_visible(key), key <= ConverterModel::kCommaKey) << key;
+    }
     EXPECT_EQ(model.control(ControlId::num_da).rect.width, 1935);
     EXPECT_EQ(model.control(ControlId::Num_a).rect.width, 1935);
     EXPECT_EQ(model.control(ControlId::Num_a).rect.top, 4440);
@@ -199,7 +207,7 @@ TEST_F(UnitListTest, CategoryClickRestoresTheNormalLayoutAndEmptiesTheChoices) {
     for (const ControlId id : {ControlId::Label2, ControlId::Label4}) {
         EXPECT_EQ(model.control(id).rect.top, 4160);
     }
-    EXPECT_EQ(model.category_number(), 12);
+    EXPECT_TRUE(model.in_category(CategoryId::number_systems));
 }
 
 TEST_F(UnitListTest, CategoryClickKeepsInputBufferAndDisplays) {
@@ -211,7 +219,7 @@ TEST_F(UnitListTest, CategoryClickKeepsInputBufferAndDisplays) {
     EXPECT_EQ(model.cifre(), "4.");
     EXPECT_EQ(model.num_da(), "4,");
     EXPECT_EQ(model.num_a(), "100,00");
-    EXPECT_EQ(model.category_number(), 6);
+    EXPECT_TRUE(model.in_category(CategoryId::weight));
 }
 
 }  // namespace

@@ -39,13 +39,13 @@ TEST(Catalogue, HasTwelveCategoriesWithTheirUnitCounts) {
 
 TEST(Catalogue, RejectsCategoryNumbersOutsideOneToTwelve) {
     EXPECT_THROW(category(0), std::out_of_range);
-    EXPECT_THROW(category(13), std::out_of_range);
+    EXPECT_THROW(category(kCategoryCount + 1), std::out_of_range);
 }
 
 TEST(Catalogue, EveryTableIsSquareOverTheCategorysUnits) {
     for (const Category& category : categories()) {
         SCOPED_TRACE(category.routine);
-        if (category.number == kNumberSystems) {
+        if (category.is(CategoryId::number_systems)) {
             EXPECT_EQ(category.table, nullptr);
             continue;
         }
@@ -70,7 +70,7 @@ TEST(Catalogue, EachNameNamesExactlyOneUnitOfItsCategory) {
 }
 
 TEST(Catalogue, NamesAreComparedExactly) {
-    const Category& length = category(1);
+    const Category& length = category(CategoryId::length);
     EXPECT_TRUE(length.find("Foot (Piede)").has_value());
     EXPECT_EQ(length.find("Foot (piede)"), std::nullopt);
     EXPECT_EQ(length.find("foot"), std::nullopt);
@@ -110,7 +110,7 @@ TEST(Catalogue, ListsFollowTheTableOrderExceptTheItalianAreaRowsFiveAndSix) {
 }
 
 TEST(Catalogue, AreaRowsFiveAndSixShowTheSameTwoUnitsInEveryLanguage) {
-    const Category& area = category(2);
+    const Category& area = category(CategoryId::area);
     EXPECT_EQ(area.unit_in_row(Language::italian, 5).name(Language::italian), "Miglia quadrate");
     EXPECT_EQ(area.unit_in_row(Language::italian, 6).name(Language::italian), "Acri");
     for (const Language language : {Language::english, Language::german}) {
@@ -128,15 +128,18 @@ TEST(Catalogue, AreaRowsFiveAndSixShowTheSameTwoUnitsInEveryLanguage) {
 }
 
 TEST(Catalogue, ListsShowTheNamesOfTheirLanguage) {
-    const auto italian_length = list(category(1), Language::italian);
+    const auto italian_length = list(category(CategoryId::length), Language::italian);
     EXPECT_EQ(italian_length.front(), "Line");
     EXPECT_EQ(italian_length.back(), "Chilometro");
-    EXPECT_EQ(list(category(10), Language::german),
+    EXPECT_EQ(list(category(CategoryId::power), Language::german),
               (std::vector<std::string_view>{"watt", "Kgm/Sekunde", "CV", "HP", "kcal/Stunde"}));
-    EXPECT_EQ(list(category(5), Language::german)[3], "englisch Gallon (Imperial Gallon)");
-    EXPECT_EQ(list(category(5), Language::italian)[3], "Gallone (Imperial gallon)");
-    EXPECT_EQ(list(category(4), Language::italian)[3], "Gallone inglese (Imperial gallon)");
-    EXPECT_EQ(list(category(12), Language::german),
+    EXPECT_EQ(list(category(CategoryId::dry_capacity), Language::german)[3],
+              "englisch Gallon (Imperial Gallon)");
+    EXPECT_EQ(list(category(CategoryId::dry_capacity), Language::italian)[3],
+              "Gallone (Imperial gallon)");
+    EXPECT_EQ(list(category(CategoryId::liquid_capacity), Language::italian)[3],
+              "Gallone inglese (Imperial gallon)");
+    EXPECT_EQ(list(category(CategoryId::number_systems), Language::german),
               (std::vector<std::string_view>{"Dezimalzahlen", "Hexadezimalzahlen", "Binärzahlen"}));
 }
 

@@ -133,7 +133,7 @@ TEST(CompiledExpressions, RejectNestingDeeperThanTheStack) {
 // A copy of a catalogue category converts as the category does; a category with a table of its
 // own is refused rather than converted with the catalogue's cells.
 TEST(CompiledCells, BelongToTheCatalogueCategories) {
-    const Category copy = category(1);
+    const Category copy = category(CategoryId::length);
     EXPECT_TRUE(same_bits(12, convert(copy, "Foot", "Inch", 1)));
 
     const ConversionTable table_of_its_own = *copy.table;

@@ -313,8 +313,9 @@ TEST(UnknownNames, GiveNoResult) {
 }
 
 TEST(UnknownNames, NumberSystemsHaveNoFactorTable) {
-    EXPECT_EQ(convert(category(kNumberSystems), "decimal", "binary", 5), std::nullopt);
-    EXPECT_EQ(convert(category(kNumberSystems), "decimali", "decimali", 5), std::nullopt);
+    EXPECT_EQ(convert(category(CategoryId::number_systems), "decimal", "binary", 5), std::nullopt);
+    EXPECT_EQ(convert(category(CategoryId::number_systems), "decimali", "decimali", 5),
+              std::nullopt);
 }
 
 }  // namespace

@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, PhysicalCheckTest, ::testing::ValuesIn(checks()
 // The physical categories other than temperature convert in proportion: no unit has an offset.
 TEST(PhysicalValues, OnlyTemperaturesHaveAnOffset) {
     for (const Category& c : categories()) {
-        if (c.number == kNumberSystems || c.number == 8) continue;
+        if (c.is(CategoryId::number_systems) || c.is(CategoryId::temperature)) continue;
         for (const Unit& unit : c.units)
             EXPECT_EQ(unit.physical.offset.numerator, 0) << unit.names[1];
     }
@@ -233,7 +233,7 @@ TEST(TemperatureFormulas, MatchExactConversions) {
 }
 
 TEST(TemperatureScales, PhysicalValuesGiveTheKelvin) {
-    const Category& temperature = category(8);
+    const Category& temperature = category(CategoryId::temperature);
     for (const Unit& unit : temperature.units) {
         for (const double v : {-40.0, 0.0, 37.0, 100.0, 1000.0}) {
             const double kelvin = to_kelvin(unit.names[1], v);

@@ -82,11 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Typed>& info) { return std::string(info.param.case_name); });
 
 TEST(TypedNames, NamesOutsideTheCategoryAreNotFound) {
-    EXPECT_FALSE(find_typed(category(1), "kg"));
-    EXPECT_FALSE(find_typed(category(4), "hlx"));
-    EXPECT_FALSE(find_typed(category(8), ""));
+    EXPECT_FALSE(find_typed(category(CategoryId::length), "kg"));
+    EXPECT_FALSE(find_typed(category(CategoryId::liquid_capacity), "hlx"));
+    EXPECT_FALSE(find_typed(category(CategoryId::temperature), ""));
     // No US dry gallon exists, so the bare "gal" is only the liquid US gallon.
-    EXPECT_FALSE(find_typed(category(5), "gal"));
+    EXPECT_FALSE(find_typed(category(CategoryId::dry_capacity), "gal"));
 }
 
 TEST(TypedNames, FoldIgnoresCaseAccentsAndRunsOfBlanks) {
@@ -129,7 +129,7 @@ TEST(Suggestions, NearestNamesFirstAtMostThree) {
     EXPECT_EQ(near.front(), "Kilometer");
     EXPECT_LE(near.size(), 3u);
     EXPECT_EQ(suggestions(categories(), "fahrenhiet").front(), "Fahrenheit");
-    EXPECT_EQ(suggestions({&category(11), 1}, "psii").front(), "psi");
+    EXPECT_EQ(suggestions({&category(CategoryId::pressure), 1}, "psii").front(), "psi");
 }
 
 TEST(Suggestions, NoneForNamesFarFromEveryUnit) {

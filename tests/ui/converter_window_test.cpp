@@ -280,7 +280,7 @@ class Form28Test : public QObject {
         Window window("en");
         QVERIFY(window.active);
         QTest::mouseClick(window.widget("Option3(11)"), Qt::LeftButton);
-        QCOMPARE(window.model.category_number(), 12);
+        QVERIFY(window.model.in_category(vantile::quantities::CategoryId::number_systems));
         QVERIFY(choose_units(window, "hexadecimal", "decimal"));
         QVERIFY(window.widget("Command1(16)")->isVisible());
 

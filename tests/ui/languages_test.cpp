@@ -18,6 +18,7 @@
 #include "i18n/language.h"
 #include "i18n/main_window_texts.h"
 #include "platform/memory_ports.h"
+#include "quantities/catalogue.h"
 #include "tests/ui/test_suites.h"
 #include "tests/ui/unit_list_choice.h"
 #include "ui/converter_window.h"
@@ -215,12 +216,12 @@ class LanguagesTest : public QObject {
         QFETCH(QString, from);
         QFETCH(QString, to);
         Window window(from);
-        for (int i = 0; i < 12; ++i) {
+        for (int i = 0; i < vantile::quantities::kCategoryCount; ++i) {
             QCOMPARE(window.widget("Option3(" + std::to_string(i) + ")")->geometry(),
                      expected_option3(i, language_of(from)));
         }
         window.switch_to(to);
-        for (int i = 0; i < 12; ++i) {
+        for (int i = 0; i < vantile::quantities::kCategoryCount; ++i) {
             QCOMPARE(window.widget("Option3(" + std::to_string(i) + ")")->geometry(),
                      expected_option3(i, language_of(to)));
         }
