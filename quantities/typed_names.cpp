@@ -15,6 +15,7 @@ constexpr std::string_view kLatinBaseLetters =
 constexpr unsigned char kLatinLead = 0xC3;
 constexpr std::size_t kMostEdits = 3;
 constexpr std::size_t kMostSuggestions = 3;
+constexpr std::size_t kShortestPrefix = 3;
 
 bool is_space(char c) {
     return c == ' ' || c == '\t';
@@ -212,8 +213,11 @@ std::vector<std::string_view> suggestions(std::span<const Category> categories,
         for (const Unit& unit : category.units) {
             for (const TypedName& typed : typed_names(unit)) {
                 const std::string candidate = fold_name(typed.text);
-                if (length_difference(folded, candidate) > kMostEdits) continue;
-                const std::size_t distance = edit_distance(folded, candidate);
+                // A name the text begins is as near as one edit, however much longer it is.
+                const bool begins =
+                    folded.size() >= kShortestPrefix && candidate.starts_with(folded);
+                if (!begins && length_difference(folded, candidate) > kMostEdits) continue;
+                const std::size_t distance = begins ? 1 : edit_distance(folded, candidate);
                 if (distance <= kMostEdits && distance < folded.size()) {
                     near.push_back({distance, typed.text});
                 }

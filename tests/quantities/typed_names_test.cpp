@@ -132,6 +132,15 @@ TEST(Suggestions, NearestNamesFirstAtMostThree) {
     EXPECT_EQ(suggestions({&category(CategoryId::pressure), 1}, "psii").front(), "psi");
 }
 
+// A name typed in part finds the names it begins, in every category and language.
+TEST(Suggestions, NamesTheTextBeginsAreNear) {
+    using Texts = std::vector<std::string_view>;
+    EXPECT_EQ(suggestions(categories(), "centim"),
+              (Texts{"Centimetro", "Centimeter", "centimetre"}));
+    EXPECT_EQ(suggestions(categories(), "Pferdest"), (Texts{"Pferdestärke", "Pferdestärken"}));
+    EXPECT_EQ(suggestions(categories(), "atmosph").front(), "atmosphere");
+}
+
 TEST(Suggestions, NoneForNamesFarFromEveryUnit) {
     EXPECT_TRUE(suggestions(categories(), "xyzzyqwv").empty());
     // A one-letter name is one edit from every other short symbol: nothing is suggested.
