@@ -65,8 +65,9 @@ Commands:
   units [CATEGORY] [--lang it|en|de] [--names]
       Lists the categories, or the units of one category (number or name) in list
       order, each with a tab and its other names ("kW=1e3" is 1000 watts) and a tab and
-      its physical definition with its source; --names prints every name the units
-      can be typed by, one per line.
+      its physical definition with its source, in the environment's language
+      (LANGUAGE, LC_ALL, LC_MESSAGES, LANG; English unless Italian or German) or
+      --lang's; --names prints every name the units can be typed by, one per line.
       example: vantile-cli units 1 --lang de
   session [--locale NAME] [--settings-dir DIR]
       Drives the converter window with one event per stdin line and prints its state as

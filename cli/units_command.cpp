@@ -5,6 +5,7 @@
 
 #include "cli/cli_error.h"
 #include "cli/conversion.h"
+#include "cli/environment_language.h"
 #include "cli/options.h"
 #include "cli/printable_quote.h"
 #include "cli/unit_listing.h"
@@ -32,9 +33,9 @@ std::string category_caption(int number, i18n::Language language) {
 
 int run_units(std::span<const std::string_view> arguments, std::ostream& out) {
     const Options options(arguments, {{"--lang", true}, {"--names"}});
-    const auto code = options.value("--lang").value_or(i18n::kDefaultLanguageCode);
-    const auto language = i18n::language_of(code);
-    if (!language) throw UsageError("unknown language " + printable_quote(code) + " (it, en, de)");
+    const auto code = options.value("--lang");
+    const auto language = code ? i18n::language_of(*code) : environment_language();
+    if (!language) throw UsageError("unknown language " + printable_quote(*code) + " (it, en, de)");
     const auto& positional = options.positional();
     if (positional.size() > 1) throw UsageError("units takes at most one CATEGORY");
 

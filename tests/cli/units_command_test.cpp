@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,9 +40,41 @@ TEST(Units, GermanLengthListsTwentyThreeNamesInListOrder) {
     EXPECT_EQ(names.back(), "Kilometer");
 }
 
-TEST(Units, ItalianIsTheDefaultLanguage) {
-    EXPECT_EQ(names_only(units({"12"})),
-              (std::vector<std::string>{"decimali", "esadecimali", "binari"}));
+// Without --lang, the environment's language: LANGUAGE, LC_ALL, LC_MESSAGES, LANG in that order,
+// English when none names Italian, English or German.
+TEST(Units, TheEnvironmentsLanguageIsTheDefault) {
+    struct Case {
+        const char* language;
+        const char* lc_all;
+        const char* lang;
+        std::string_view first;
+    };
+    const Case cases[] = {
+        {"", "", "it_IT.UTF-8", "decimali"},
+        {"", "de_DE.UTF-8", "it_IT.UTF-8", "Dezimalzahlen"},
+        {"fr:de", "", "it_IT.UTF-8", "Dezimalzahlen"},
+        {"fr", "", "de_DE", "Dezimalzahlen"},
+        {"", "fr_FR.UTF-8", "it_IT.UTF-8", "decimal"},
+        {"", "C", "", "decimal"},
+        {"", "", "", "decimal"},
+        {"", "", "english", "decimal"},
+    };
+    const char* variables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::pair<const char*, std::string>> saved;
+    for (const char* variable : variables) {
+        if (const char* value = std::getenv(variable)) saved.emplace_back(variable, value);
+    }
+    for (const Case& c : cases) {
+        ::setenv("LANGUAGE", c.language, 1);
+        ::setenv("LC_ALL", c.lc_all, 1);
+        ::unsetenv("LC_MESSAGES");
+        ::setenv("LANG", c.lang, 1);
+        EXPECT_EQ(names_only(units({"12"})).front(), c.first)
+            << c.language << " " << c.lc_all << " " << c.lang;
+        EXPECT_EQ(names_only(units({"12", "--lang", "it"})).front(), "decimali");
+    }
+    for (const char* variable : variables) ::unsetenv(variable);
+    for (const auto& [variable, value] : saved) ::setenv(variable, value.c_str(), 1);
 }
 
 TEST(Units, EnglishAreaKeepsItsOwnRowOrder) {
@@ -65,7 +98,7 @@ TEST(Units, EachUnitShowsItsOtherNamesAndItsDefinition) {
     // A temperature scale is no multiple of the kelvin: its formula alone.
     EXPECT_EQ(definition(units({"8"})[1]), "v + 273.15 kelvin");
     // The number systems have no physical definition.
-    EXPECT_EQ(units({"12"})[0], "decimali\tdec, decimale, dezimal");
+    EXPECT_EQ(units({"12", "--lang", "it"})[0], "decimali\tdec, decimale, dezimal");
 }
 
 TEST(Units, NamesListsEveryTypedNameOnce) {
@@ -84,7 +117,7 @@ TEST(Units, NamesListsEveryTypedNameOnce) {
 }
 
 TEST(Units, WithoutACategoryListsTheCategoriesWithoutAccessKeys) {
-    const auto italian = units({});
+    const auto italian = units({"--lang", "it"});
     ASSERT_EQ(italian.size(), 12u);
     EXPECT_EQ(italian.front(), "1\tLunghezza");
     EXPECT_EQ(italian.back(), "12\tNumeri");
