@@ -8,6 +8,9 @@ namespace vantile::quantities {
 namespace {
 
 constexpr std::size_t kMostFractionDigits = 18;  // a numerator or denominator fits 64 bits
+// No one writes a sum of more amounts; the bound keeps a long text from costing a lookup of
+// every prefix of every part.
+constexpr std::size_t kMostParts = 16;
 
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
@@ -159,6 +162,7 @@ QuantityText parse_quantity(std::string_view text, std::string_view decimal_sepa
         QuantityPart part;
         std::string error;
         const std::size_t amount_at = reader.position();
+        if (quantity.parts.size() == kMostParts) return fail("at most 16 amounts", amount_at);
         if (!read_amount(reader, part, error)) return fail("a number expected", amount_at);
         if (!error.empty()) return fail(error, amount_at);
         reader.skip_spaces();

@@ -28,8 +28,8 @@ struct QuantityText {
     std::size_t error_at = 0;
 };
 
-// Reads `text`, whose decimals may use "." or `decimal_separator`. Linear in the text's length
-// but for the unit names, each found among prefixes no longer than the longest typed name.
+// Reads `text`, whose decimals may use "." or `decimal_separator`, up to 16 amounts. Linear in
+// the text's length; each unit name is found among prefixes no longer than the longest name.
 QuantityText parse_quantity(std::string_view text, std::string_view decimal_separator = ".");
 
 }  // namespace vantile::quantities

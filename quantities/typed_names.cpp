@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_set>
 
 namespace vantile::quantities {
 namespace {
@@ -185,17 +186,17 @@ std::optional<TypedUnit> find_typed(const Category& category, std::string_view n
 }
 
 bool is_typed_name(std::string_view name) {
-    const std::string folded = fold_name(name);
-    for (const Category& category : categories()) {
-        for (const Unit& unit : category.units) {
-            if (any_typed_name(unit, [&folded](std::string_view text, auto) {
-                    return folds_to(text, folded);
-                })) {
-                return true;
+    // Built on the first call only, so that a single conversion by name never pays for it.
+    static const std::unordered_set<std::string> folded_names = [] {
+        std::unordered_set<std::string> all;
+        for (const Category& category : categories()) {
+            for (const Unit& unit : category.units) {
+                for (const TypedName& typed : typed_names(unit)) all.insert(fold_name(typed.text));
             }
         }
-    }
-    return false;
+        return all;
+    }();
+    return folded_names.contains(fold_name(name));
 }
 
 std::vector<std::string_view> suggestions(std::span<const Category> categories,

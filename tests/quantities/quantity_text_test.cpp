@@ -89,6 +89,7 @@ TEST(QuantityText, SaysWhatIsWrongAndWhere) {
         {"1234567890123456789/2 in", "a fraction has at most 18 digits above and below", 0},
         {"1.5/2 in", "a unit name expected", 3},
         {"ft", "a number expected", 0},
+        {"1m1m1m1m1m1m1m1m1m1m1m1m1m1m1m1m1m", "at most 16 amounts", 32},
     };
     for (const Refused& c : cases) {
         const QuantityText read = parse_quantity(c.text);
