@@ -29,19 +29,13 @@ preset=dev
 [[ ${CI:-} == true ]] && preset=ci
 
 lists=(scripts/debian-packages.txt)
-build_tests=OFF
-if [[ $1 == test ]]; then
-    lists+=(scripts/debian-test-packages.txt)
-    build_tests=ON
-fi
+[[ $1 == test ]] && lists+=(scripts/debian-test-packages.txt)
 install_missing_packages "${lists[@]}"
-# CI also refuses sources that clang-format would change.
-[[ $1 == test && ${CI:-} == true ]] && bash scripts/check_format.sh
-cmake --preset "$preset" -DVANTILE_BUILD_TESTS="$build_tests" >/dev/null
-cmake --build --preset "$preset"
 
 case $1 in
     run)
+        # The programs alone, without the tests: configure and build.
+        cmake --workflow --preset "$preset-program"
         program=build/$preset/app/vantile
         # Without a display the program only says what is missing. At a terminal, offer to start
         # it on a virtual X server instead and show its window in a screenshot.
@@ -63,7 +57,8 @@ case $1 in
         exec "$program"
         ;;
     test)
-        ctest --preset "$preset"
+        # Configure with the tests, build, run every test (the format check among them).
+        cmake --workflow --preset "$preset"
         # CI also runs the whole suite under the sanitizers and every fuzz target briefly,
         if [[ ${CI:-} == true ]]; then
             bash scripts/sanitizer_tests.sh

@@ -12,6 +12,4 @@ export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-cmake --preset asan >/dev/null
-cmake --build --preset asan
-ctest --preset asan
+cmake --workflow --preset asan

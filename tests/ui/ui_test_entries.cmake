@@ -5,7 +5,9 @@ set(ENV{QT_QPA_PLATFORM} offscreen)
 # Listing leaves Qt's own allocations until exit, which a sanitizer build would report.
 set(ENV{ASAN_OPTIONS} detect_leaks=0)
 
-execute_process(COMMAND "${PROGRAM}" --suites OUTPUT_VARIABLE suites RESULT_VARIABLE status)
+# Qt's warnings while listing (QStandardPaths on a runtime directory it dislikes) are not entries.
+execute_process(COMMAND "${PROGRAM}" --suites OUTPUT_VARIABLE suites RESULT_VARIABLE status
+                ERROR_QUIET)
 if(NOT status EQUAL 0 OR suites STREQUAL "")
   message(FATAL_ERROR "${PROGRAM} --suites listed no test classes (${status})")
 endif()
