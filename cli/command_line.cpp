@@ -12,6 +12,7 @@
 #include "cli/printable_quote.h"
 #include "cli/session_command.h"
 #include "cli/units_command.h"
+#include "i18n/language.h"
 #include "quantities/catalogue.h"
 
 namespace vantile::cli {
@@ -62,7 +63,7 @@ Commands:
       without a result gives an empty line, and "line N: reason" on stderr; lines
       longer than 1 MiB are refused that way.
       example: printf '1\t1\tLine\tInch\n' | vantile-cli convert --batch --repr
-  units [CATEGORY] [--lang it|en|de] [--names]
+  units [CATEGORY] [--lang {languages}] [--names]
       Lists the categories, or the units of one category (number or name) in list
       order, each with a tab and its other names ("kW=1e3" is 1000 watts) and a tab and
       its physical definition with its source, in the environment's language
@@ -83,13 +84,17 @@ command at once); 2 bad usage or input (unknown command, option, unit or categor
 malformed number), with one line on stderr.
 )";
 
-// The usage text with the session's lines filled in, wrapped as the text around them.
+// The usage text with the language codes and the session's lines filled in, the lines wrapped as
+// the text around them.
 std::string usage() {
+    constexpr std::string_view kLanguages = "{languages}";
     constexpr std::string_view kPlaceholder = "{session lines}";
     constexpr std::size_t kWidth = 88;
     constexpr std::string_view kIndent = "      ";
-    const std::size_t at = kUsage.find(kPlaceholder);
-    std::string text(kUsage.substr(0, at));
+    std::string filled(kUsage);
+    filled.replace(filled.find(kLanguages), kLanguages.size(), i18n::language_codes("|"));
+    const std::size_t at = filled.find(kPlaceholder);
+    std::string text(filled.substr(0, at));
     std::size_t column = text.size() - text.rfind('\n') - 1;
     const std::string lines = session_lines_help();
     for (std::size_t start = 0; start < lines.size();) {
@@ -108,7 +113,7 @@ std::string usage() {
         column += word.size();
         start = end + 1;
     }
-    text += kUsage.substr(at + kPlaceholder.size());
+    text += filled.substr(at + kPlaceholder.size());
     constexpr std::string_view kLastCategory = "{last category}";
     text.replace(text.find(kLastCategory), kLastCategory.size(),
                  std::to_string(quantities::kCategoryCount));

@@ -58,7 +58,7 @@ int event_argument(core::ConverterModel& model, const core::WindowEvent& event,
     switch (event.argument) {
         case EventArgument::language:
             if (const auto language = core::language_argument(text)) return *language;
-            throw UsageError("takes it, en or de");
+            throw UsageError("takes " + i18n::language_codes(", ", " or "));
         case EventArgument::source_row:
             core::window_event("dropdown_mis1").run(model, 0);
             return list_row(model.mis1(), text);
@@ -134,7 +134,7 @@ std::string argument_help(core::EventArgument argument) {
         case EventArgument::virtual_key:
             return " VK";
         case EventArgument::language:
-            return " it|en|de";
+            return " " + i18n::language_codes("|");
     }
     return "";
 }

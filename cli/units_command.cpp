@@ -35,7 +35,9 @@ int run_units(std::span<const std::string_view> arguments, std::ostream& out) {
     const Options options(arguments, {{"--lang", true}, {"--names"}});
     const auto code = options.value("--lang");
     const auto language = code ? i18n::language_of(*code) : environment_language();
-    if (!language) throw UsageError("unknown language " + printable_quote(*code) + " (it, en, de)");
+    if (!language)
+        throw UsageError("unknown language " + printable_quote(*code) + " (" +
+                         i18n::language_codes(", ") + ")");
     const auto& positional = options.positional();
     if (positional.size() > 1) throw UsageError("units takes at most one CATEGORY");
 

@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+
+#include "i18n/language.h"
 
 namespace vantile::core {
 
@@ -38,5 +41,11 @@ constexpr ControlId command1(int index) {
     return static_cast<ControlId>(index_of(ControlId::Command1_0) +
                                   static_cast<std::size_t>(index));
 }
+
+// The language menu entries, in the order of the language table: entry i switches to language i.
+inline constexpr ControlId kLanguageEntries[] = {ControlId::lin_it, ControlId::lin_en,
+                                                 ControlId::lin_de};
+static_assert(std::size(kLanguageEntries) == i18n::kLanguageCount,
+              "every language has its menu entry");
 
 }  // namespace vantile::core

@@ -52,7 +52,7 @@ void KeyboardHelpModel::load() {
     ridotto_ = 0;
     height_ = kFullHeight;
     if (const auto language = i18n::language_of(program_.lingua)) {
-        const bool italian = *language == i18n::Language::italian;
+        const bool italian = i18n::row_of(*language).key_list == i18n::Language::italian;
         control_to_change("Text1").visible = italian;
         control_to_change("Text2").visible = !italian;
     }

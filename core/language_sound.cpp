@@ -8,8 +8,6 @@ namespace vantile::core {
 
 namespace {
 
-constexpr ControlId kLanguageEntries[] = {ControlId::lin_it, ControlId::lin_en, ControlId::lin_de};
-
 bool is_any_language_text(const i18n::TextRow& row, const std::string& text) {
     for (const auto candidate : row.text) {
         if (text == candidate) return true;
@@ -43,7 +41,7 @@ void ConverterModel::ling() {
         control_to_change(kLanguageEntries[i]).checked = i == i18n::index_of(*language);
     }
 
-    const auto& layout = i18n::kCategoryButtonLayouts[i18n::index_of(*language)];
+    const auto& layout = i18n::kCategoryButtonLayouts[*language];
     set_width(option3(3), layout.option3_width);
     for (int i = 4; i <= 7; ++i) {
         control_to_change(option3(i)).rect.left = layout.option4_to_7_left;
@@ -109,7 +107,7 @@ void ConverterModel::apri_guida() {
     sound_.play("yes.wav", platform::PlayMode::asynchronous);
     const auto language = i18n::language_of(program_.lingua);
     if (!language) return;
-    launcher_.open_help(*language == i18n::Language::italian ? "vantile.html" : "vant_en.html");
+    launcher_.open_help(i18n::row_of(*language).help_document);
 }
 
 }  // namespace vantile::core

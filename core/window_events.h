@@ -27,7 +27,7 @@ enum class EventArgument : std::uint8_t {
     target_row,      // a row of the target unit list
     character_code,  // a typed character
     virtual_key,     // a physical key
-    language,        // 0 Italian, 1 English, 2 German
+    language,        // a row of the language table
     sound_mode,      // a SoundMode
 };
 
@@ -62,7 +62,7 @@ bool used_up_or_not(M& model, int argument) {
 }
 
 inline bool lingua(M& model, int language) {
-    model.click_lingua(i18n::kLanguageCodes[language]);
+    model.click_lingua(i18n::kLanguages[language].code);
     return true;
 }
 
@@ -148,7 +148,7 @@ constexpr ArgumentRange argument_range(EventArgument argument, const ConverterMo
         case EventArgument::virtual_key:
             return {0, 255};  // key codes are bytes
         case EventArgument::language:
-            return {0, static_cast<int>(std::size(i18n::kLanguageCodes)) - 1};
+            return {0, static_cast<int>(i18n::kLanguageCount) - 1};
         case EventArgument::sound_mode:
             return {kNoSound, kSystemBeep};
     }

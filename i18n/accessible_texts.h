@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <span>
 #include <string_view>
 
@@ -9,12 +8,12 @@
 namespace vantile::i18n {
 
 // What assistive technology reads for a control whose caption alone says too little, in
-// Italian, English and German. An empty name leaves the caption as the name. With `with_text`
+// each interface language. An empty name leaves the caption as the name. With `with_text`
 // the text the control shows follows the name ("Risultato: 100,00").
 struct AccessibleText {
     std::string_view control;
-    std::array<std::string_view, 3> name;
-    std::array<std::string_view, 3> description;
+    LanguageTexts name;
+    LanguageTexts description;
     bool with_text = false;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <span>
 #include <string_view>
 
@@ -8,12 +7,12 @@
 
 namespace vantile::i18n {
 
-// A text of a window in Italian, English and German.
+// A text of a window in each interface language.
 struct TextRow {
     std::string_view control;
-    std::array<std::string_view, 3> text;
+    LanguageTexts text;
 
-    std::string_view in(Language language) const { return text[index_of(language)]; }
+    std::string_view in(Language language) const { return text[language]; }
 };
 
 // The converter window's texts that the language switch sets, control by control, in the order
@@ -53,10 +52,10 @@ struct CategoryButtonLayout {
 };
 // Italian sets no width of its own for button 3; it gets back the designed 1650, so that
 // switching back from English or German restores the Italian window exactly.
-inline constexpr std::array<CategoryButtonLayout, 3> kCategoryButtonLayouts{{
+inline constexpr PerLanguage<CategoryButtonLayout> kCategoryButtonLayouts{
     {1650, 1800, 1575},
     {1560, 1800, 1575},
     {1500, 1600, 1700},
-}};
+};
 
 }  // namespace vantile::i18n

@@ -10,7 +10,7 @@
 namespace vantile::quantities {
 
 const Unit& Category::unit_in_row(i18n::Language language, std::size_t row) const {
-    const auto order = list_order[i18n::index_of(language)];
+    const auto order = list_order[language];
     return units[order.empty() ? row : order[row]];
 }
 

@@ -23,16 +23,16 @@ struct PhysicalValue {
     std::string_view source;  // where the value comes from, in one line
 };
 
-// A unit's names in Italian, English and German. The unit is recognised by any of them,
+// A unit's names in each interface language. The unit is recognised by any of them,
 // whatever the interface language.
 struct Unit {
-    std::array<std::string_view, 3> names;
+    i18n::LanguageTexts names;
     // Other names people type for it, separated by "|": symbols, abbreviations, spellings. A
     // name followed by "=" and a number is that many of the unit, such as "kW=1e3" for watt.
     std::string_view symbols = {};
     PhysicalValue physical = {};  // none (scale 0) for the number systems
 
-    std::string_view name(i18n::Language language) const { return names[i18n::index_of(language)]; }
+    std::string_view name(i18n::Language language) const { return names[language]; }
 };
 
 // A unit list shows this many rows: no category may have more units, which every category's file
@@ -72,7 +72,7 @@ struct Category {
     std::string_view routine;     // the quantity routine's name, e.g. "lunghezza"
     std::span<const Unit> units;  // in table order
     // The unit shown in each list row, per language; empty where it is the table order.
-    std::array<std::span<const std::uint8_t>, 3> list_order{};
+    i18n::PerLanguage<std::span<const std::uint8_t>> list_order{};
     const ConversionTable* table = nullptr;  // none for the number systems
 
     std::size_t unit_count() const { return units.size(); }

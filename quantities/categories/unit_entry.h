@@ -27,8 +27,8 @@ struct Cell {
 template <class Id, std::size_t Count>
 struct UnitEntry {
     Id id;
-    std::array<std::string_view, 3> names;  // Italian, English, German
-    std::string_view symbols;               // as Unit::symbols
+    i18n::LanguageTexts names;
+    std::string_view symbols;  // as Unit::symbols
     PhysicalValue physical;
     Cell<Id> to[Count];
 };

@@ -44,6 +44,7 @@ expect "--exact" convert 1 --ex
 expect "1 10 11 12" convert --category 1
 expect "--lang --names --help" units --
 expect "en" units 1 --lang e
+expect "it en de" units --lang ""
 expect "8" units 8
 # FROM: the names of every category; TO: the names of the category that has FROM.
 expect_among "km/h" convert 100 km/

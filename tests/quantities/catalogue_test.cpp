@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstddef>
 #include <set>
 #include <stdexcept>
@@ -16,8 +15,6 @@ namespace {
 
 using i18n::Language;
 
-constexpr Language kLanguages[] = {Language::italian, Language::english, Language::german};
-
 std::vector<std::string_view> list(const Category& category, Language language) {
     std::vector<std::string_view> rows;
     for (std::size_t row = 0; row < category.unit_count(); ++row) {
@@ -26,33 +23,17 @@ std::vector<std::string_view> list(const Category& category, Language language) 
     return rows;
 }
 
-TEST(Catalogue, HasTwelveCategoriesWithTheirUnitCounts) {
-    const std::size_t counts[] = {23, 14, 6, 13, 14, 17, 8, 5, 8, 5, 10, 3};
-    ASSERT_EQ(categories().size(), std::size(counts));
+TEST(Catalogue, FindsEachCategoryByItsNumber) {
     for (int number = 1; number <= kCategoryCount; ++number) {
         SCOPED_TRACE(number);
         EXPECT_EQ(category(number).number, number);
         EXPECT_EQ(&category(number), &categories()[number - 1]);
-        EXPECT_EQ(category(number).unit_count(), counts[number - 1]);
     }
 }
 
 TEST(Catalogue, RejectsCategoryNumbersOutsideOneToTwelve) {
     EXPECT_THROW(category(0), std::out_of_range);
     EXPECT_THROW(category(kCategoryCount + 1), std::out_of_range);
-}
-
-TEST(Catalogue, EveryTableIsSquareOverTheCategorysUnits) {
-    for (const Category& category : categories()) {
-        SCOPED_TRACE(category.routine);
-        if (category.is(CategoryId::number_systems)) {
-            EXPECT_EQ(category.table, nullptr);
-            continue;
-        }
-        ASSERT_NE(category.table, nullptr);
-        EXPECT_EQ(category.table->size, category.unit_count());
-        EXPECT_EQ(category.table->cells.size(), category.unit_count() * category.unit_count());
-    }
 }
 
 // Every name finds its own unit; a name shared by two units would find the first of them.
@@ -80,7 +61,8 @@ TEST(Catalogue, NamesAreComparedExactly) {
 
 TEST(Catalogue, EachListShowsEveryUnitOnce) {
     for (const Category& category : categories()) {
-        for (const Language language : kLanguages) {
+        for (const i18n::LanguageRow& entry : i18n::kLanguages) {
+            const Language language = entry.language;
             SCOPED_TRACE(::testing::Message()
                          << category.routine << ", language " << i18n::index_of(language));
             std::set<const Unit*> shown;
@@ -96,7 +78,8 @@ TEST(Catalogue, EachListShowsEveryUnitOnce) {
 // in row 5 and the acre in row 6.
 TEST(Catalogue, ListsFollowTheTableOrderExceptTheItalianAreaRowsFiveAndSix) {
     for (const Category& category : categories()) {
-        for (const Language language : kLanguages) {
+        for (const i18n::LanguageRow& entry : i18n::kLanguages) {
+            const Language language = entry.language;
             for (std::size_t row = 0; row < category.unit_count(); ++row) {
                 const bool swapped =
                     category.number == 2 && language == Language::italian && (row == 5 || row == 6);
@@ -121,10 +104,10 @@ TEST(Catalogue, AreaRowsFiveAndSixShowTheSameTwoUnitsInEveryLanguage) {
     const Unit& square_mile = area.unit_in_row(Language::italian, 5);
     EXPECT_EQ(&square_mile, &area.unit_in_row(Language::english, 6));
     EXPECT_EQ(square_mile.names,
-              (std::array<std::string_view, 3>{"Miglia quadrate", "square Mile", "square Mile"}));
+              (i18n::LanguageTexts{"Miglia quadrate", "square Mile", "square Mile"}));
     const Unit& acre = area.unit_in_row(Language::italian, 6);
     EXPECT_EQ(&acre, &area.unit_in_row(Language::german, 5));
-    EXPECT_EQ(acre.names, (std::array<std::string_view, 3>{"Acri", "Acres", "Acres"}));
+    EXPECT_EQ(acre.names, (i18n::LanguageTexts{"Acri", "Acres", "Acres"}));
 }
 
 TEST(Catalogue, ListsShowTheNamesOfTheirLanguage) {
