@@ -5,8 +5,8 @@ namespace {
 
 using enum ControlId;
 
-// The buttons and menu entries that raise an event of their own; the category buttons and the
-// keypad keys raise theirs with their index (event_of_control).
+// The buttons and menu entries that raise an event of their own; the category buttons, the
+// keypad keys and the language entries raise theirs with their index (event_of_control).
 constexpr ControlEvent kControlEvents[] = {
     {calcola, &window_event("calcola")},
     {esci, &window_event("esci")},
@@ -18,12 +18,9 @@ constexpr ControlEvent kControlEvents[] = {
     {dec, &window_event("dec")},
     {copia, &window_event("copia")},
     {incolla, &window_event("incolla")},
-    {lin_it, &window_event("lang"), *language_argument("it")},
-    {lin_en, &window_event("lang"), *language_argument("en")},
-    {lin_de, &window_event("lang"), *language_argument("de")},
-    {suo2, &window_event("sound"), kNoSound},
-    {suo1, &window_event("sound"), kOwnSounds},
-    {suo, &window_event("sound"), kSystemBeep},
+    {suo2, &window_event("suono"), kNoSound},
+    {suo1, &window_event("suono"), kOwnSounds},
+    {suo, &window_event("suono"), kSystemBeep},
     {Guida, &window_event("guida")},
     {note, &window_event("note")},
     {piano, &window_event("piano")},
@@ -43,7 +40,12 @@ std::optional<ControlEvent> event_of_control(ControlId control) {
     }
     const auto first_key = static_cast<int>(index_of(command1(0)));
     if (index >= first_key && index < first_key + ConverterModel::kKeypadKeys) {
-        return ControlEvent{control, &window_event("key"), index - first_key};
+        return ControlEvent{control, &window_event("command1"), index - first_key};
+    }
+    for (std::size_t language = 0; language < std::size(kLanguageEntries); ++language) {
+        if (kLanguageEntries[language] == control) {
+            return ControlEvent{control, &window_event("lingua"), static_cast<int>(language)};
+        }
     }
     for (const ControlEvent& binding : kControlEvents) {
         if (binding.control == control) return binding;

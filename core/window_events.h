@@ -79,7 +79,7 @@ inline constexpr WindowEvent kEvents[] = {
     {"dropdown_mis2", A::none, plain<&M::dropdown_mis2>},
     {"mis1", A::source_row, with_argument<&M::click_mis1>},
     {"mis2", A::target_row, with_argument<&M::click_mis2>},
-    {"key", A::keypad_key, with_argument<&M::click_command1>},
+    {"command1", A::keypad_key, with_argument<&M::click_command1>},
     {"keypress", A::character_code, with_argument<&M::keypress_calcola>},
     {"keydown", A::virtual_key, with_argument<&M::keydown_calcola>},
     {"keydown_mis1", A::virtual_key, used_up_or_not<&M::keydown_mis1>},
@@ -95,8 +95,8 @@ inline constexpr WindowEvent kEvents[] = {
     {"copia", A::none, plain<&M::click_copia>},
     {"incolla", A::none, plain<&M::click_incolla>},
     {"esci", A::none, plain<&M::click_esci>},
-    {"lang", A::language, lingua},
-    {"sound", A::sound_mode, suono},
+    {"lingua", A::language, lingua},
+    {"suono", A::sound_mode, suono},
     {"guida", A::none, plain<&M::apri_guida>},
     {"note", A::none, plain<&M::click_note>},
     {"piano", A::none, plain<&M::click_piano>},
@@ -118,8 +118,24 @@ consteval const WindowEvent& window_event(std::string_view name) {
     throw std::logic_error("no window event of that name");
 }
 
-// The event of a name read at run time (a session line); none for an unknown name.
+// The names three events had before every event took the name of its control or menu, still read
+// from session scripts written with them.
+struct EventAlias {
+    std::string_view alias;
+    std::string_view name;
+};
+inline constexpr EventAlias kEventAliases[] = {
+    {"key", "command1"},
+    {"lang", "lingua"},
+    {"sound", "suono"},
+};
+
+// The event of a name, or of an earlier name, read at run time (a session line); none for an
+// unknown name.
 constexpr const WindowEvent* find_window_event(std::string_view name) {
+    for (const EventAlias& alias : kEventAliases) {
+        if (alias.alias == name) name = alias.name;
+    }
     for (const WindowEvent& event : kWindowEvents) {
         if (event.name == name) return &event;
     }

@@ -100,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "session reads its events from stdin"},
         Failing{"SessionEventOutOfRange",
                 {"session"},
-                "key 17\n",
-                "line 1 'key 17': takes a whole number from 0 to 16"}),
+                "command1 17\n",
+                "line 1 'command1 17': takes a whole number from 0 to 16"}),
     [](const ::testing::TestParamInfo<Failing>& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, BatchReportsBadLinesAndExitsWithOne) {

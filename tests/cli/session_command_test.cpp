@@ -54,7 +54,7 @@ TEST(Session, ComputeInItalianShowsBothDisplaysAndTheState) {
 }
 
 TEST(Session, ValuesAreShortestRoundTripTexts) {
-    const auto shown = session("mis1 Metro\nmis2 Centimetro\nkey 1\ncalcola\nx_y\nshow\n");
+    const auto shown = session("mis1 Metro\nmis2 Centimetro\ncommand1 1\ncalcola\nx_y\nshow\n");
     ASSERT_EQ(shown.size(), 1u);
     expect_field(shown[0], "valore_a", "\"0.009999999776482582\"");
     expect_field(shown[0], "valore_da", "\"1\"");
@@ -90,7 +90,8 @@ TEST(Session, UnitNamesMayHoldBlanksAndCommas) {
 }
 
 TEST(Session, SoundsAreListedSinceTheLastShow) {
-    const auto shown = session("sound 1\nkey 1\noption3 2\nshow\nsound 2\nkey 4\nshow\nshow\n");
+    const auto shown =
+        session("suono 1\ncommand1 1\noption3 2\nshow\nsuono 2\ncommand1 4\nshow\nshow\n");
     ASSERT_EQ(shown.size(), 3u);
     expect_field(shown[0], "sounds", "[\"tasto.wav\",\"tasto.wav\",\"yes.wav\"]");
     expect_field(shown[0], "suono_modo", "1");
@@ -99,7 +100,7 @@ TEST(Session, SoundsAreListedSinceTheLastShow) {
 }
 
 TEST(Session, LanguageSwitchRenamesTheUnits) {
-    const auto shown = session("mis1 2\nlang de\nshow\n");
+    const auto shown = session("mis1 2\nlingua de\nshow\n");
     ASSERT_EQ(shown.size(), 1u);
     expect_field(shown[0], "lingua", "\"de\"");
     expect_field(shown[0], "Label3", "\"Foot\"");
@@ -108,7 +109,7 @@ TEST(Session, LanguageSwitchRenamesTheUnits) {
 TEST(Session, SettingsDirectoryKeepsLanguageAndSoundForTheNextSession) {
     const test_support::TemporaryDirectory directory;
     const std::string path = directory.path().string();
-    EXPECT_TRUE(session("lang en\nsound 2\n", {"--settings-dir", path}).empty());
+    EXPECT_TRUE(session("lingua en\nsuono 2\n", {"--settings-dir", path}).empty());
     const auto shown = session("show\n", {"--settings-dir", path});
     ASSERT_EQ(shown.size(), 1u);
     expect_field(shown[0], "lingua", "\"en\"");
@@ -155,7 +156,7 @@ TEST(Session, EveryWindowEventIsReachableByItsName) {
 
 TEST(Session, BadLinesAreUsageErrorsNamingTheLine) {
     for (const char* line :
-         {"foo", "lang fr", "sound 7", "key x", "option3", "mis1 Nowhere", "Calcola"}) {
+         {"foo", "lingua fr", "suono 7", "command1 x", "option3", "mis1 Nowhere", "Calcola"}) {
         try {
             session(std::string(line) + "\n");
             ADD_FAILURE() << "no error for " << line;
@@ -195,10 +196,10 @@ TEST_P(SessionRefusesTest, WithTheLineNumberTheLineAndTheReason) {
 INSTANTIATE_TEST_SUITE_P(
     OutOfRange, SessionRefusesTest,
     ::testing::Values(
-        BadEvent{"KeyAboveTheKeypad", "key 17\n",
-                 "line 1 'key 17': takes a whole number from 0 to 16"},
-        BadEvent{"NegativeKey", "key 1\nkey -1\n",
-                 "line 2 'key -1': takes a whole number from 0 to 16"},
+        BadEvent{"KeyAboveTheKeypad", "command1 17\n",
+                 "line 1 'command1 17': takes a whole number from 0 to 16"},
+        BadEvent{"NegativeKey", "command1 1\ncommand1 -1\n",
+                 "line 2 'command1 -1': takes a whole number from 0 to 16"},
         BadEvent{"CategoryTwelve", "option3 12\n",
                  "line 1 'option3 12': takes a whole number from 0 to 11"},
         BadEvent{"KeyDownBeyondAByte", "keydown 99999\n",
@@ -221,8 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "line 2 'type 7': the window is closed"},
                       BadEvent{"ComputeAfterEscape", "mis1 Metro\nkeydown 27\ncalcola\n",
                                "line 3 'calcola': the window is closed"},
-                      BadEvent{"LanguageAfterExit", "esci\nshow\nclipboard 5\nlang en\n",
-                               "line 4 'lang en': the window is closed"}),
+                      BadEvent{"LanguageAfterExit", "esci\nshow\nclipboard 5\nlingua en\n",
+                               "line 4 'lingua en': the window is closed"}),
     [](const ::testing::TestParamInfo<BadEvent>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -240,7 +241,7 @@ TEST(Session, ALongLineIsCutInTheMessage) {
 
 TEST(Session, StatesAreWrittenAsTheyAreAskedFor) {
     // The lines before a bad one have already reached the output when the session ends.
-    std::istringstream in("mis1 Metro\nshow\nkey 1\nshow\nnonsense\nshow\n");
+    std::istringstream in("mis1 Metro\nshow\ncommand1 1\nshow\nnonsense\nshow\n");
     std::ostringstream out;
     EXPECT_THROW(run_session({}, in, out), UsageError);
     const auto shown = lines_of(out.str());

@@ -20,6 +20,17 @@ TEST(WindowEvents, EachNameIsListedOnceAndFoundByName) {
     EXPECT_EQ(find_window_event(""), nullptr);
 }
 
+// Session scripts written with the earlier names of three events still run them.
+TEST(WindowEvents, EarlierNamesFindTheirEvents) {
+    EXPECT_EQ(find_window_event("key"), &window_event("command1"));
+    EXPECT_EQ(find_window_event("lang"), &window_event("lingua"));
+    EXPECT_EQ(find_window_event("sound"), &window_event("suono"));
+    for (const EventAlias& alias : kEventAliases) {
+        EXPECT_EQ(find_window_event(alias.alias), find_window_event(alias.name)) << alias.alias;
+        EXPECT_NE(find_window_event(alias.name), nullptr) << alias.name;
+    }
+}
+
 // Every button, category button and menu entry of the design raises an event; frames, labels,
 // displays, lists and menus raise none of their own.
 TEST(WindowEvents, EveryClickableControlRaisesAnEvent) {
@@ -42,10 +53,16 @@ TEST_F(ConverterTest, ControlsRaiseTheirOwnHandlers) {
         std::string_view event;
         int argument;
     } cases[] = {
-        {ControlId::Option3_7, "option3", 7}, {ControlId::Command1_0, "key", 0},
-        {ControlId::Command1_16, "key", 16},  {ControlId::exit, "esci", 0},
-        {ControlId::esci, "esci", 0},         {ControlId::lin_de, "lang", 2},
-        {ControlId::suo, "sound", 2},         {ControlId::suo2, "sound", 0},
+        {ControlId::Option3_7, "option3", 7},
+        {ControlId::Command1_0, "command1", 0},
+        {ControlId::Command1_16, "command1", 16},
+        {ControlId::exit, "esci", 0},
+        {ControlId::esci, "esci", 0},
+        {ControlId::lin_de, "lingua", 2},
+        {ControlId::lin_it, "lingua", 0},
+        {ControlId::lin_en, "lingua", 1},
+        {ControlId::suo, "suono", 2},
+        {ControlId::suo2, "suono", 0},
         {ControlId::CancUno, "cancuno", 0},
     };
     for (const auto& c : cases) {
@@ -66,8 +83,8 @@ TEST_F(ConverterTest, EventsRunTheModelsHandlers) {
     window_event("mis2").run(model, row_of(model.mis2(), "Fahrenheit"));
     for (const char c : std::string("100")) window_event("keypress").run(model, c);
     window_event("calcola").run(model, 0);
-    window_event("lang").run(model, *language_argument("en"));
-    window_event("sound").run(model, 2);
+    window_event("lingua").run(model, *language_argument("en"));
+    window_event("suono").run(model, 2);
     EXPECT_EQ(model.category_number(), kTemperature + 1);
     EXPECT_EQ(model.mis1().text, "Celsius");
     EXPECT_EQ(model.num_a(), "212,00");
