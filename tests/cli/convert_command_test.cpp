@@ -14,6 +14,7 @@
 #include "quantities/quantity.h"
 #include "runtime/shortest_text.h"
 #include "tests/cli/run_command.h"
+#include "tests/scoped_environment.h"
 
 namespace vantile::cli::testing {
 namespace {
@@ -426,10 +427,9 @@ TEST(ConvertLocale, InputAndOutputFollowTheSameLocale) {
         {"en_US.UTF-8", {"--decimals", "2", "1.5", "m", "cm"}, "150.00\n"},
         {"de_DE.UTF-8", {"--exact", "1,5 m 20 cm", "mm"}, "1700\n"},
     };
-    const char* saved = std::getenv("LC_ALL");
-    const std::string saved_value = saved ? saved : "";
+    const test_support::ScopedEnvironment lc_all("LC_ALL");
     for (const Case& c : cases) {
-        ::setenv("LC_ALL", c.locale, 1);
+        lc_all.set(c.locale);
         std::istringstream in;
         std::ostringstream out;
         std::ostringstream err;
@@ -438,11 +438,6 @@ TEST(ConvertLocale, InputAndOutputFollowTheSameLocale) {
         } catch (const UsageError&) {
         }
         EXPECT_EQ(out.str(), c.printed) << c.locale << " " << c.arguments[0];
-    }
-    if (saved) {
-        ::setenv("LC_ALL", saved_value.c_str(), 1);
-    } else {
-        ::unsetenv("LC_ALL");
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "cli/cli_error.h"
 #include "tests/cli/run_command.h"
+#include "tests/scoped_environment.h"
 
 namespace vantile::cli::testing {
 namespace {
@@ -59,22 +60,19 @@ TEST(Units, TheEnvironmentsLanguageIsTheDefault) {
         {"", "", "", "decimal"},
         {"", "", "english", "decimal"},
     };
-    const char* variables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
-    std::vector<std::pair<const char*, std::string>> saved;
-    for (const char* variable : variables) {
-        if (const char* value = std::getenv(variable)) saved.emplace_back(variable, value);
-    }
+    const test_support::ScopedEnvironment language("LANGUAGE");
+    const test_support::ScopedEnvironment lc_all("LC_ALL");
+    const test_support::ScopedEnvironment lc_messages("LC_MESSAGES");
+    const test_support::ScopedEnvironment lang("LANG");
+    lc_messages.set(nullptr);
     for (const Case& c : cases) {
-        ::setenv("LANGUAGE", c.language, 1);
-        ::setenv("LC_ALL", c.lc_all, 1);
-        ::unsetenv("LC_MESSAGES");
-        ::setenv("LANG", c.lang, 1);
+        language.set(c.language);
+        lc_all.set(c.lc_all);
+        lang.set(c.lang);
         EXPECT_EQ(names_only(units({"12"})).front(), c.first)
             << c.language << " " << c.lc_all << " " << c.lang;
         EXPECT_EQ(names_only(units({"12", "--lang", "it"})).front(), "decimali");
     }
-    for (const char* variable : variables) ::unsetenv(variable);
-    for (const auto& [variable, value] : saved) ::setenv(variable, value.c_str(), 1);
 }
 
 TEST(Units, EnglishAreaKeepsItsOwnRowOrder) {
