@@ -28,9 +28,9 @@ Program::Program()
     // Settings that cannot be read (a FIFO or a directory in the file's place, no permission)
     // leave the defaults, and the window says why once it is shown.
     try {
-        state_ = core::stored_program_state(settings_);
+        state_ = shared::stored_program_state(settings_);
     } catch (const std::exception& error) {
-        state_ = core::default_program_state();
+        state_ = shared::default_program_state();
         model_.report_unread_settings(error.what());
     }
     model_.set_settings_store(&settings_);

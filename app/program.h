@@ -4,13 +4,13 @@
 #include <string>
 
 #include "core/converter_model.h"
-#include "core/program_state.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_launcher.h"
 #include "platform/qt/qt_note_files.h"
 #include "platform/qt/qt_sound.h"
 #include "platform/qt/qt_window_placement.h"
 #include "platform/settings_file.h"
+#include "shared/program_state.h"
 #include "ui/converter_window.h"
 #include "ui/qt_notes_windows.h"
 
@@ -28,7 +28,7 @@ class Program {
     void finish_sounds() { sound_.finish(); }
 
   private:
-    core::ProgramState state_;
+    shared::ProgramState state_;
     std::string directory_;
     platform::SettingsFile settings_;
     platform::QtClipboard clipboard_;

@@ -5,12 +5,12 @@
 #include <cstddef>
 #include <string>
 
-#include "core/program_state.h"
 #include "notes/data_fields.h"
 #include "notes/notes_model.h"
 #include "notes/notes_windows.h"
 #include "notes/text_decoding.h"
 #include "platform/memory_ports.h"
+#include "shared/program_state.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void BM_DataFieldReader(benchmark::State& state) {
 
 void BM_LoadIntoNotesModel(benchmark::State& state) {
     const std::string bytes = notes_file(static_cast<std::size_t>(state.range(0)));
-    vantile::core::ProgramState program;
+    vantile::shared::ProgramState program;
     vantile::platform::MemoryClipboard clipboard;
     vantile::platform::RecordingWindowPlacement placement;
     NoWindows windows;

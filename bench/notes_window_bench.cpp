@@ -24,9 +24,9 @@
 #include <fstream>
 #include <string>
 
-#include "core/program_state.h"
 #include "platform/memory_ports.h"
 #include "platform/qt/qt_note_files.h"
+#include "shared/program_state.h"
 #include "ui/notes_window.h"
 #include "ui/qt_notes_windows.h"
 
@@ -134,7 +134,7 @@ class NotesWindow {
     double dialog_seconds = 0;
     Clock::time_point clicked;
 
-    vantile::core::ProgramState program;
+    vantile::shared::ProgramState program;
     vantile::platform::MemoryClipboard clipboard;
     vantile::platform::RecordingSound sound;
     vantile::platform::RecordingWindowPlacement placement;

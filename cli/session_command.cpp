@@ -156,10 +156,10 @@ int run_session(std::span<const std::string_view> arguments, std::istream& in, s
     if (!options.positional().empty()) throw UsageError("session reads its events from stdin");
 
     Session session;
-    core::ProgramState program{std::string(i18n::kDefaultLanguageCode)};
+    shared::ProgramState program{std::string(i18n::kDefaultLanguageCode)};
     if (settings_dir) {
         session.settings = std::make_unique<platform::SettingsFile>(std::string(*settings_dir));
-        program = core::stored_program_state(*session.settings);
+        program = shared::stored_program_state(*session.settings);
     }
     session.window.emplace(locale ? separators_of_locale(*locale) : environment_separators(),
                            std::move(program), session.settings.get());

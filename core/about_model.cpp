@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/key_sound.h"
+#include "shared/key_sound.h"
 
 namespace vantile::core {
 
-AboutModel::AboutModel(const ProgramState& program, platform::Sound& sound)
+AboutModel::AboutModel(const shared::ProgramState& program, platform::Sound& sound)
     : program_(program),
       sound_(sound),
       controls_{{

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <utility>
 
-#include "core/program_state.h"
 #include "core/tool_window.h"
 #include "platform/ports.h"
+#include "shared/program_state.h"
 
 namespace vantile::core {
 
@@ -16,9 +16,9 @@ namespace vantile::core {
 class AboutModel {
   public:
     static constexpr std::string_view kCaption = "Vantile";
-    static constexpr Rect kWindow{795, 2100, 4545, 3945};  // place and inner size
+    static constexpr shared::Rect kWindow{795, 2100, 4545, 3945};  // place and inner size
 
-    AboutModel(const ProgramState& program, platform::Sound& sound);
+    AboutModel(const shared::ProgramState& program, platform::Sound& sound);
 
     void set_window_placement(platform::WindowPlacement* placement) { placement_ = placement; }
 
@@ -36,7 +36,7 @@ class AboutModel {
     bool take_show_request() { return std::exchange(show_requested_, false); }
 
   private:
-    const ProgramState& program_;
+    const shared::ProgramState& program_;
     platform::Sound& sound_;
     platform::WindowPlacement* placement_ = nullptr;
     std::array<WindowControl, 3> controls_;

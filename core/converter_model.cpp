@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/key_sound.h"
 #include "numbers/number_systems.h"
 #include "quantities/number_system_units.h"
 #include "quantities/quantity.h"
+#include "shared/key_sound.h"
 
 namespace vantile::core {
 
@@ -21,7 +21,7 @@ static_assert(index_of(ControlId::Command1_16) - index_of(ControlId::Command1_0)
 
 }  // namespace
 
-ConverterModel::ConverterModel(ProgramState& program, platform::Clipboard& clipboard,
+ConverterModel::ConverterModel(shared::ProgramState& program, platform::Clipboard& clipboard,
                                platform::Sound& sound, platform::Launcher& launcher,
                                runtime::Separators separators)
     : program_(program),
@@ -44,10 +44,10 @@ void ConverterModel::load() {
         control_to_change(option3(i)).checked = i == 0;
     mis1_ = UnitList{};
     mis2_ = UnitList{};
-    control_to_change(ControlId::suo1).checked = program_.suono_modo == kOwnSounds;
-    control_to_change(ControlId::suo).checked = program_.suono_modo == kSystemBeep;
+    control_to_change(ControlId::suo1).checked = program_.suono_modo == shared::kOwnSounds;
+    control_to_change(ControlId::suo).checked = program_.suono_modo == shared::kSystemBeep;
     control_to_change(ControlId::suo2).checked =
-        program_.suono_modo != kOwnSounds && program_.suono_modo != kSystemBeep;
+        program_.suono_modo != shared::kOwnSounds && program_.suono_modo != shared::kSystemBeep;
     ling();
 }
 
@@ -63,7 +63,7 @@ int ConverterModel::category_number() const {
 }
 
 void ConverterModel::suono_tasto() {
-    core::suono_tasto(program_, sound_);
+    shared::suono_tasto(program_, sound_);
 }
 
 void ConverterModel::key_click() {
@@ -72,8 +72,9 @@ void ConverterModel::key_click() {
 }
 
 void ConverterModel::confirm_sound() {
-    if (program_.suono_modo == kOwnSounds) sound_.play(kYesSound, platform::PlayMode::asynchronous);
-    if (program_.suono_modo == kSystemBeep) sound_.beep();
+    if (program_.suono_modo == shared::kOwnSounds)
+        sound_.play(kYesSound, platform::PlayMode::asynchronous);
+    if (program_.suono_modo == shared::kSystemBeep) sound_.beep();
 }
 
 void ConverterModel::click_calcola() {

@@ -12,11 +12,11 @@
 #include "core/entry_buffer.h"
 #include "core/form_design.h"
 #include "core/keyboard_help_model.h"
-#include "core/program_state.h"
 #include "core/unit_list.h"
 #include "platform/ports.h"
 #include "quantities/catalogue.h"
 #include "runtime/pattern_format.h"
+#include "shared/program_state.h"
 
 namespace vantile::core {
 
@@ -24,7 +24,7 @@ namespace vantile::core {
 struct Control {
     const ControlDesign* design;
     std::string text;
-    Rect rect;
+    shared::Rect rect;
     bool visible = true;
     bool enabled = true;
     bool checked = false;  // option buttons and menu entries
@@ -41,8 +41,9 @@ class ConverterModel {
     static constexpr int kFirstLetterKey = kCommaKey + 1;
     static constexpr int kKeypadKeys = kFirstLetterKey + 6;
 
-    ConverterModel(ProgramState& program, platform::Clipboard& clipboard, platform::Sound& sound,
-                   platform::Launcher& launcher, runtime::Separators separators);
+    ConverterModel(shared::ProgramState& program, platform::Clipboard& clipboard,
+                   platform::Sound& sound, platform::Launcher& launcher,
+                   runtime::Separators separators);
 
     // Where language and sound choices are remembered; none keeps them for this run only.
     void set_settings_store(platform::SettingsStore* store) { settings_ = store; }
@@ -135,7 +136,7 @@ class ConverterModel {
     }
     // The control that has the keyboard focus; none before the window is first activated.
     std::optional<ControlId> focus() const { return focus_; }
-    const ProgramState& program() const { return program_; }
+    const shared::ProgramState& program() const { return program_; }
 
     double valore_da() const { return valore_da_; }
     double valore_a() const { return valore_a_; }
@@ -190,7 +191,7 @@ class ConverterModel {
     void swap_units();
     bool keydown_unit_list(int virtual_key);
 
-    ProgramState& program_;
+    shared::ProgramState& program_;
     platform::Clipboard& clipboard_;
     platform::Sound& sound_;
     platform::Launcher& launcher_;

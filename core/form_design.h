@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/control_id.h"
+#include "shared/rect.h"
 
 namespace vantile::core {
 
@@ -20,14 +21,6 @@ enum class ControlKind {
     menu_entry,
 };
 
-// Position and size in twips. A label with width 0 sizes itself to its text.
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
 // One control of the converter window as designed: its id and name, kind, built-in caption,
 // place inside its parent, whether it shows at start, and its parent (a frame or a menu; none for
 // the window or the menu bar).
@@ -36,13 +29,13 @@ struct ControlDesign {
     std::string_view name;
     ControlKind kind;
     std::string_view caption;
-    Rect rect;
+    shared::Rect rect;
     bool visible = true;
     std::optional<ControlId> parent = std::nullopt;
 };
 
 // The converter window, 4590 x 5145 twips, grey (#808080), placed at 90, 900.
-inline constexpr Rect kForm28Rect{90, 900, 4590, 5145};
+inline constexpr shared::Rect kForm28Rect{90, 900, 4590, 5145};
 inline constexpr int kForm28BackgroundRgb = 0x808080;
 inline constexpr int kResultDisplayRgb = 0xFFFFC0;  // light yellow
 inline constexpr int kUnitLabelRgb = 0x008000;      // green text of Label3 and Label4

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "core/key_sound.h"
 #include "i18n/keyboard_help_texts.h"
 #include "i18n/language.h"
+#include "shared/key_sound.h"
 
 namespace vantile::core {
 
@@ -31,7 +31,7 @@ std::array<WindowControl, 4> designed_controls() {
 
 }  // namespace
 
-KeyboardHelpModel::KeyboardHelpModel(const ProgramState& program, platform::Sound& sound)
+KeyboardHelpModel::KeyboardHelpModel(const shared::ProgramState& program, platform::Sound& sound)
     : program_(program), sound_(sound), controls_(designed_controls()) {}
 
 const WindowControl& KeyboardHelpModel::control(std::string_view name) const {

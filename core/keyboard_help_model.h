@@ -6,9 +6,9 @@
 #include <string_view>
 #include <utility>
 
-#include "core/program_state.h"
 #include "core/tool_window.h"
 #include "platform/ports.h"
+#include "shared/program_state.h"
 
 namespace vantile::core {
 
@@ -26,7 +26,7 @@ class KeyboardHelpModel {
     static constexpr int kLeft = 4775;  // where the menu entry puts it
     static constexpr int kTop = 900;
 
-    KeyboardHelpModel(const ProgramState& program, platform::Sound& sound);
+    KeyboardHelpModel(const shared::ProgramState& program, platform::Sound& sound);
 
     // The converter's menu entry: loads the window when needed, puts it at 4775, 900 and asks
     // the view to show it above all windows without activating it.
@@ -53,7 +53,7 @@ class KeyboardHelpModel {
     void load();
     WindowControl& control_to_change(std::string_view name);
 
-    const ProgramState& program_;
+    const shared::ProgramState& program_;
     platform::Sound& sound_;
     std::array<WindowControl, 4> controls_;
     bool loaded_ = false;

@@ -89,9 +89,9 @@ void ConverterModel::report_unread_settings(std::string_view reason) {
 }
 
 void ConverterModel::click_suono(std::int16_t mode) {
-    control_to_change(ControlId::suo1).checked = mode == kOwnSounds;
-    control_to_change(ControlId::suo).checked = mode == kSystemBeep;
-    control_to_change(ControlId::suo2).checked = mode == kNoSound;
+    control_to_change(ControlId::suo1).checked = mode == shared::kOwnSounds;
+    control_to_change(ControlId::suo).checked = mode == shared::kSystemBeep;
+    control_to_change(ControlId::suo2).checked = mode == shared::kNoSound;
     program_.suono_modo = mode;
     if (settings_ != nullptr) {
         try {
@@ -100,7 +100,7 @@ void ConverterModel::click_suono(std::int16_t mode) {
             message_ = text_in(i18n::kSoundNotSaved, program_.lingua) + error.what();
         }
     }
-    if (mode == kOwnSounds || mode == kSystemBeep) suono_tasto();
+    if (mode == shared::kOwnSounds || mode == shared::kSystemBeep) suono_tasto();
 }
 
 void ConverterModel::apri_guida() {

@@ -14,7 +14,7 @@ namespace vantile::core {
 // the default language, silent, with the Italian separators unless told otherwise.
 struct MemoryConverter {
     explicit MemoryConverter(runtime::Separators separators = {".", ","},
-                             ProgramState state = {std::string(i18n::kDefaultLanguageCode)},
+                             shared::ProgramState state = {std::string(i18n::kDefaultLanguageCode)},
                              platform::SettingsStore* settings = nullptr)
         : program(std::move(state)),
           model(program, clipboard, sound, launcher, std::move(separators)) {
@@ -24,7 +24,7 @@ struct MemoryConverter {
     MemoryConverter(const MemoryConverter&) = delete;
     MemoryConverter& operator=(const MemoryConverter&) = delete;
 
-    ProgramState program;
+    shared::ProgramState program;
     platform::MemoryClipboard clipboard;
     platform::RecordingSound sound;
     platform::RecordingLauncher launcher;

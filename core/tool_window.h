@@ -12,7 +12,7 @@ namespace vantile::core {
 struct WindowControl {
     std::string_view name;
     std::string text;
-    Rect rect;
+    shared::Rect rect;
     bool visible = true;
 };
 

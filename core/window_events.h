@@ -166,7 +166,7 @@ constexpr ArgumentRange argument_range(EventArgument argument, const ConverterMo
         case EventArgument::language:
             return {0, static_cast<int>(i18n::kLanguageCount) - 1};
         case EventArgument::sound_mode:
-            return {kNoSound, kSystemBeep};
+            return {shared::kNoSound, shared::kSystemBeep};
     }
     return {0, 0};
 }

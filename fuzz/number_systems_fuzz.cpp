@@ -50,7 +50,7 @@ void check_conversions(const std::string& text, double decimal) {
 }
 
 void paste_into_window(const std::string& text, int source, int target, int keys) {
-    vantile::core::ProgramState program{"it"};
+    vantile::shared::ProgramState program{"it"};
     vantile::platform::MemoryClipboard clipboard;
     vantile::platform::RecordingSound sound;
     vantile::platform::RecordingLauncher launcher;

@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!file) std::abort();
     }
 
-    const vantile::core::ProgramState program = vantile::core::stored_program_state(settings);
+    const vantile::shared::ProgramState program = vantile::shared::stored_program_state(settings);
     if (program.lingua.size() > vantile::platform::SettingsFile::kMaxLanguageLength) std::abort();
 
     vantile::core::MemoryConverter window({".", ","}, program, &settings);

@@ -1,7 +1,7 @@
 #include "notes/error_window_model.h"
 
-#include "core/key_sound.h"
 #include "i18n/notes_texts.h"
+#include "shared/key_sound.h"
 
 namespace vantile::notes {
 
@@ -11,7 +11,7 @@ constexpr const char* kErrorSound = "ahi.wav";
 
 }  // namespace
 
-ErrorWindowModel::ErrorWindowModel(const core::ProgramState& program, platform::Sound& sound)
+ErrorWindowModel::ErrorWindowModel(const shared::ProgramState& program, platform::Sound& sound)
     : program_(program), sound_(sound) {}
 
 std::string_view ErrorWindowModel::caption() const {
@@ -31,7 +31,7 @@ void ErrorWindowModel::load() {
 }
 
 void ErrorWindowModel::click_ok() {
-    if (program_.suono_modo == 1) core::suono_tasto(program_, sound_);
+    if (program_.suono_modo == 1) shared::suono_tasto(program_, sound_);
     unloaded_ = true;
 }
 

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "core/form_design.h"
-#include "core/program_state.h"
 #include "platform/ports.h"
+#include "shared/program_state.h"
+#include "shared/rect.h"
 
 namespace vantile::notes {
 
@@ -13,12 +13,12 @@ namespace vantile::notes {
 // ended.
 class ErrorWindowModel {
   public:
-    static constexpr core::Rect kWindowRect{810, 3420, 2655, 930};
+    static constexpr shared::Rect kWindowRect{810, 3420, 2655, 930};
     static constexpr int kBackgroundRgb = 0xFF0000;
-    static constexpr core::Rect kLabelRect{0, 120, 2655, 255};
-    static constexpr core::Rect kOkRect{960, 480, 495, 375};
+    static constexpr shared::Rect kLabelRect{0, 120, 2655, 255};
+    static constexpr shared::Rect kOkRect{960, 480, 495, 375};
 
-    ErrorWindowModel(const core::ProgramState& program, platform::Sound& sound);
+    ErrorWindowModel(const shared::ProgramState& program, platform::Sound& sound);
 
     std::string_view caption() const;
     std::string_view text() const;
@@ -31,7 +31,7 @@ class ErrorWindowModel {
     bool unloaded() const { return unloaded_; }
 
   private:
-    const core::ProgramState& program_;
+    const shared::ProgramState& program_;
     platform::Sound& sound_;
     bool unloaded_ = false;
 };

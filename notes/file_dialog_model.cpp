@@ -1,11 +1,11 @@
 #include "notes/file_dialog_model.h"
 
-#include "core/key_sound.h"
 #include "i18n/notes_texts.h"
+#include "shared/key_sound.h"
 
 namespace vantile::notes {
 
-FileDialogModel::FileDialogModel(const core::ProgramState& program, NotesModel& notes,
+FileDialogModel::FileDialogModel(const shared::ProgramState& program, NotesModel& notes,
                                  NoteFiles& files, platform::Sound& sound, NotesWindows& windows)
     : program_(program),
       notes_(notes),
@@ -53,7 +53,7 @@ void FileDialogModel::report_file_error() {
 }
 
 void FileDialogModel::key_sound() {
-    core::suono_tasto(program_, sound_);
+    shared::suono_tasto(program_, sound_);
 }
 
 std::string FileDialogModel::file_name(int row) const {

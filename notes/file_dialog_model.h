@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "core/program_state.h"
 #include "notes/dialog_lists.h"
 #include "notes/notes_model.h"
 #include "notes/notes_windows.h"
 #include "platform/note_files.h"
 #include "platform/ports.h"
+#include "shared/program_state.h"
 
 namespace vantile::notes {
 
@@ -15,11 +15,11 @@ namespace vantile::notes {
 // button, and the way they end (the view closes the dialog once `unloaded` is true).
 class FileDialogModel {
   public:
-    FileDialogModel(const core::ProgramState& program, NotesModel& notes, NoteFiles& files,
+    FileDialogModel(const shared::ProgramState& program, NotesModel& notes, NoteFiles& files,
                     platform::Sound& sound, NotesWindows& windows);
     virtual ~FileDialogModel() = default;
 
-    const core::ProgramState& program() const { return program_; }
+    const shared::ProgramState& program() const { return program_; }
     const std::string& caption() const { return caption_; }
     const std::string& annulla_text() const { return annulla_; }
     const std::string& label1() const { return label1_; }
@@ -49,7 +49,7 @@ class FileDialogModel {
     // The name of a file list row; empty for a row that is not there.
     std::string file_name(int row) const;
 
-    const core::ProgramState& program_;
+    const shared::ProgramState& program_;
     NotesModel& notes_;
     NoteFiles& files_;
     platform::Sound& sound_;

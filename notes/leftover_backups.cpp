@@ -45,7 +45,7 @@ void look_for_leftovers(NoteFiles& files, const std::string& target, Leftovers& 
     found.spent.insert(found.spent.end(), pointers.begin(), pointers.end());
 }
 
-YesNoQuestion put_back_question(const core::ProgramState& program, const std::string& target) {
+YesNoQuestion put_back_question(const shared::ProgramState& program, const std::string& target) {
     const auto language = i18n::language_of(program.lingua).value_or(i18n::Language::italian);
     return {
         .text = std::string(i18n::kLeftoverBackup.in(language)) + "\r\n" + target + "\r\n" +
@@ -90,7 +90,7 @@ std::vector<std::string> files_with_leftovers(NoteFiles& files) {
 }  // namespace
 
 void offer_leftover_backup(NoteFiles& files, NotesWindows& windows,
-                           const core::ProgramState& program, const std::string& path) {
+                           const shared::ProgramState& program, const std::string& path) {
     if (path.empty()) return;
     std::string target;
     Leftovers leftovers;
@@ -107,7 +107,7 @@ void offer_leftover_backup(NoteFiles& files, NotesWindows& windows,
 }
 
 void offer_leftover_backups(NoteFiles& files, NotesWindows& windows,
-                            const core::ProgramState& program) {
+                            const shared::ProgramState& program) {
     std::vector<std::string> targets;
     windows.run_beside_windows([&] { targets = files_with_leftovers(files); });
     for (const std::string& target : targets) {

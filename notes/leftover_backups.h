@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/program_state.h"
 #include "notes/notes_windows.h"
 #include "platform/note_files.h"
+#include "shared/program_state.h"
 
 namespace vantile::notes {
 
@@ -17,11 +17,11 @@ namespace vantile::notes {
 // backup that cannot be read, is left alone. Throws FileError when the path cannot be followed or
 // the old text cannot be put back (the backup then stays).
 void offer_leftover_backup(NoteFiles& files, NotesWindows& windows,
-                           const core::ProgramState& program, const std::string& path);
+                           const shared::ProgramState& program, const std::string& path);
 
 // At the start: the same for every file that the settings folder holds a backup of, or a note
 // about a backup beside it. A file whose old text cannot be put back shows the file error window.
 void offer_leftover_backups(NoteFiles& files, NotesWindows& windows,
-                            const core::ProgramState& program);
+                            const shared::ProgramState& program);
 
 }  // namespace vantile::notes

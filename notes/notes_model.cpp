@@ -16,7 +16,7 @@ constexpr std::string_view kMainWindow = "Form28";
 
 }  // namespace
 
-NotesModel::NotesModel(core::ProgramState& program, platform::Clipboard& clipboard,
+NotesModel::NotesModel(shared::ProgramState& program, platform::Clipboard& clipboard,
                        platform::WindowPlacement& placement, NotesWindows& windows)
     : program_(program), clipboard_(clipboard), placement_(placement), windows_(windows) {}
 

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/form_design.h"
-#include "core/program_state.h"
 #include "notes/notes_windows.h"
 #include "platform/ports.h"
+#include "shared/program_state.h"
+#include "shared/rect.h"
 
 namespace vantile::notes {
 
@@ -36,14 +36,14 @@ struct NoteEdit {
 class NotesModel {
   public:
     // Designed place and inner size (twips) and the text area's background.
-    static constexpr core::Rect kDesignRect{2265, 4545, 4920, 2790};
+    static constexpr shared::Rect kDesignRect{2265, 4545, 4920, 2790};
     static constexpr int kNoteBackgroundRgb = 0xEFEFEF;
     static constexpr std::string_view kCaption = "Form3";
 
-    NotesModel(core::ProgramState& program, platform::Clipboard& clipboard,
+    NotesModel(shared::ProgramState& program, platform::Clipboard& clipboard,
                platform::WindowPlacement& placement, NotesWindows& windows);
 
-    const core::ProgramState& program() const { return program_; }
+    const shared::ProgramState& program() const { return program_; }
 
     // Showing and hiding, as the main window's `note` entry asks: shown with its top 2295 and its
     // left 4695 twips from the main window's.
@@ -51,7 +51,7 @@ class NotesModel {
     void hide();
     bool visible() const { return visible_; }
     // The window's place (left, top) and inner size, in twips.
-    const core::Rect& window_rect() const { return window_; }
+    const shared::Rect& window_rect() const { return window_; }
     // Activation: the window goes into the topmost band when the main window is kept on top,
     // into the normal one otherwise.
     void activate();
@@ -61,7 +61,7 @@ class NotesModel {
     static constexpr int kFrameAndMenuHeight = 675;
     static constexpr int kFrameWidth = 105;
     void resize(int outer_width, int outer_height);
-    const core::Rect& note_rect() const { return note_; }
+    const shared::Rect& note_rect() const { return note_; }
 
     // The text area.
     const std::string& text() const { return text_; }
@@ -106,14 +106,14 @@ class NotesModel {
     void replace_selection(std::string_view replacement);
     void run_dialog(void (NotesWindows::*show)());
 
-    core::ProgramState& program_;
+    shared::ProgramState& program_;
     platform::Clipboard& clipboard_;
     platform::WindowPlacement& placement_;
     NotesWindows& windows_;
 
     bool visible_ = false;
-    core::Rect window_ = kDesignRect;
-    core::Rect note_{};
+    shared::Rect window_ = kDesignRect;
+    shared::Rect note_{};
     std::string text_;
     Selection selection_;
     std::vector<NoteEdit> edits_;

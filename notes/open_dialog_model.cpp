@@ -12,7 +12,7 @@
 
 namespace vantile::notes {
 
-OpenDialogModel::OpenDialogModel(const core::ProgramState& program, NotesModel& notes,
+OpenDialogModel::OpenDialogModel(const shared::ProgramState& program, NotesModel& notes,
                                  NoteFiles& files, platform::Sound& sound, NotesWindows& windows)
     : FileDialogModel(program, notes, files, sound, windows), carica_(i18n::kForm7BuiltInCarica) {
     caption_ = i18n::kForm7BuiltInCaption;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/form_design.h"
 #include "notes/file_dialog_model.h"
+#include "shared/rect.h"
 
 namespace vantile::notes {
 
@@ -10,16 +10,16 @@ namespace vantile::notes {
 class OpenDialogModel : public FileDialogModel {
   public:
     // Place and inner size (twips) and background of the window and of its controls.
-    static constexpr core::Rect kWindowRect{1710, 1440, 5700, 4350};
+    static constexpr shared::Rect kWindowRect{1710, 1440, 5700, 4350};
     static constexpr int kBackgroundRgb = 0xC0FFFF;
-    static constexpr core::Rect kDrive1Rect{240, 240, 2535, 315};
-    static constexpr core::Rect kDir1Rect{240, 840, 2535, 2055};
-    static constexpr core::Rect kFile1Rect{2880, 240, 2415, 2595};
-    static constexpr core::Rect kLabel1Rect{240, 3120, 4695, 375};
-    static constexpr core::Rect kCaricaRect{720, 3480, 1455, 495};
-    static constexpr core::Rect kAnnullaRect{3480, 3480, 1455, 495};
+    static constexpr shared::Rect kDrive1Rect{240, 240, 2535, 315};
+    static constexpr shared::Rect kDir1Rect{240, 840, 2535, 2055};
+    static constexpr shared::Rect kFile1Rect{2880, 240, 2415, 2595};
+    static constexpr shared::Rect kLabel1Rect{240, 3120, 4695, 375};
+    static constexpr shared::Rect kCaricaRect{720, 3480, 1455, 495};
+    static constexpr shared::Rect kAnnullaRect{3480, 3480, 1455, 495};
 
-    OpenDialogModel(const core::ProgramState& program, NotesModel& notes, NoteFiles& files,
+    OpenDialogModel(const shared::ProgramState& program, NotesModel& notes, NoteFiles& files,
                     platform::Sound& sound, NotesWindows& windows);
 
     // Texts of the current language, lists at the program's current directory.

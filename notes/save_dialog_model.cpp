@@ -11,7 +11,7 @@
 
 namespace vantile::notes {
 
-SaveDialogModel::SaveDialogModel(const core::ProgramState& program, NotesModel& notes,
+SaveDialogModel::SaveDialogModel(const shared::ProgramState& program, NotesModel& notes,
                                  NoteFiles& files, platform::Sound& sound, NotesWindows& windows)
     : FileDialogModel(program, notes, files, sound, windows), salva_(i18n::kForm8BuiltInSalva) {
     caption_ = i18n::kForm8BuiltInCaption;

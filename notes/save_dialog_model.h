@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/form_design.h"
 #include "notes/file_dialog_model.h"
+#include "shared/rect.h"
 
 namespace vantile::notes {
 
@@ -11,17 +11,17 @@ namespace vantile::notes {
 class SaveDialogModel : public FileDialogModel {
   public:
     // Place and inner size (twips) and background of the window and of its controls.
-    static constexpr core::Rect kWindowRect{1665, 1500, 5700, 4260};
+    static constexpr shared::Rect kWindowRect{1665, 1500, 5700, 4260};
     static constexpr int kBackgroundRgb = 0xFFC0C0;
-    static constexpr core::Rect kText1Rect{240, 240, 2535, 315};
-    static constexpr core::Rect kLabel1Rect{240, 600, 2535, 255};
-    static constexpr core::Rect kDir1Rect{240, 840, 2535, 2280};
-    static constexpr core::Rect kDrive1Rect{3000, 240, 2415, 315};
-    static constexpr core::Rect kFile1Rect{3000, 840, 2415, 2205};
-    static constexpr core::Rect kSalvaRect{600, 3600, 1575, 375};
-    static constexpr core::Rect kAnnullaRect{3360, 3600, 1575, 375};
+    static constexpr shared::Rect kText1Rect{240, 240, 2535, 315};
+    static constexpr shared::Rect kLabel1Rect{240, 600, 2535, 255};
+    static constexpr shared::Rect kDir1Rect{240, 840, 2535, 2280};
+    static constexpr shared::Rect kDrive1Rect{3000, 240, 2415, 315};
+    static constexpr shared::Rect kFile1Rect{3000, 840, 2415, 2205};
+    static constexpr shared::Rect kSalvaRect{600, 3600, 1575, 375};
+    static constexpr shared::Rect kAnnullaRect{3360, 3600, 1575, 375};
 
-    SaveDialogModel(const core::ProgramState& program, NotesModel& notes, NoteFiles& files,
+    SaveDialogModel(const shared::ProgramState& program, NotesModel& notes, NoteFiles& files,
                     platform::Sound& sound, NotesWindows& windows);
 
     // Texts of the current language, lists at the program's current directory.

@@ -45,7 +45,7 @@ QWidget* create_control(const core::WindowControl& control, QWidget* parent) {
 
 }  // namespace
 
-Form15::Form15(AboutModel& model, const core::ProgramState& program, QWidget* parent)
+Form15::Form15(AboutModel& model, const shared::ProgramState& program, QWidget* parent)
     : QWidget(parent), model_(model), program_(program) {
     announce_as_window(this);
     setObjectName(QStringLiteral("Form15"));

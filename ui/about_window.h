@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "core/about_model.h"
-#include "core/program_state.h"
+#include "shared/program_state.h"
 
 class QLabel;
 class QPushButton;
@@ -18,7 +18,7 @@ class Form15 : public QWidget {
     Q_OBJECT
 
   public:
-    Form15(core::AboutModel& model, const core::ProgramState& program, QWidget* parent = nullptr);
+    Form15(core::AboutModel& model, const shared::ProgramState& program, QWidget* parent = nullptr);
 
     // Re-reads the accessible texts in the current language.
     void refresh();
@@ -29,7 +29,7 @@ class Form15 : public QWidget {
 
   private:
     core::AboutModel& model_;
-    const core::ProgramState& program_;
+    const shared::ProgramState& program_;
 };
 
 }  // namespace vantile::ui

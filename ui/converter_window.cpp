@@ -36,7 +36,7 @@ using core::ConverterModel;
 constexpr const char* kFontFamily = "Liberation Sans";
 constexpr int kFontPointSize = 8;
 
-QRect to_pixels(const core::Rect& rect) {
+QRect to_pixels(const shared::Rect& rect) {
     return {twips_to_pixels(rect.left), twips_to_pixels(rect.top), twips_to_pixels(rect.width),
             twips_to_pixels(rect.height)};
 }

@@ -53,7 +53,7 @@ FileDialogView::FileDialogView(notes::FileDialogModel& model, const Places& plac
             [this] { forward([this] { model_.click_annulla(); }); });
 }
 
-QPushButton* FileDialogView::add_button(const char* name, const core::Rect& rect) {
+QPushButton* FileDialogView::add_button(const char* name, const shared::Rect& rect) {
     auto* button = new QPushButton(this);
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
@@ -66,7 +66,7 @@ void FileDialogView::name_for_reader(QWidget* widget) {
                          widget->objectName().toStdString(), model_.program().lingua, QString());
 }
 
-void FileDialogView::place(QWidget* widget, const core::Rect& rect) {
+void FileDialogView::place(QWidget* widget, const shared::Rect& rect) {
     widget->setGeometry(twips_rect_to_pixels(rect));
 }
 

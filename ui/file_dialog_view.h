@@ -22,17 +22,17 @@ class FileListBox;
 class FileDialogView : public QDialog {
   public:
     struct Places {
-        core::Rect window;
+        shared::Rect window;
         int background_rgb;
-        core::Rect drive1, dir1, file1, label1, annulla;
+        shared::Rect drive1, dir1, file1, label1, annulla;
     };
 
   protected:
     FileDialogView(notes::FileDialogModel& model, const Places& places, QWidget* parent);
 
     // A button of the dialog at its design place, named after its control.
-    QPushButton* add_button(const char* name, const core::Rect& rect);
-    void place(QWidget* widget, const core::Rect& rect);
+    QPushButton* add_button(const char* name, const shared::Rect& rect);
+    void place(QWidget* widget, const shared::Rect& rect);
     // What assistive technology reads for a control that shows no caption of its own, in the
     // language the dialog was opened in.
     void name_for_reader(QWidget* widget);

@@ -67,7 +67,7 @@ void fit_key_list(QPlainTextEdit* text, QSize box) {
 
 }  // namespace
 
-Form32::Form32(KeyboardHelpModel& model, const core::ProgramState& program, QWidget* parent)
+Form32::Form32(KeyboardHelpModel& model, const shared::ProgramState& program, QWidget* parent)
     : QWidget(parent), model_(model), program_(program) {
     announce_as_window(this);
     setObjectName(QStringLiteral("Form32"));

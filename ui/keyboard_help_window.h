@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "core/keyboard_help_model.h"
-#include "core/program_state.h"
+#include "shared/program_state.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -17,7 +17,7 @@ class Form32 : public QWidget {
     Q_OBJECT
 
   public:
-    Form32(core::KeyboardHelpModel& model, const core::ProgramState& program,
+    Form32(core::KeyboardHelpModel& model, const shared::ProgramState& program,
            QWidget* parent = nullptr);
 
     // Places the window where the model says and shows it above all windows without
@@ -39,7 +39,7 @@ class Form32 : public QWidget {
     QRect pixel_rect() const;
 
     core::KeyboardHelpModel& model_;
-    const core::ProgramState& program_;
+    const shared::ProgramState& program_;
     QPushButton* command1_;
     QPushButton* command2_;
     QPlainTextEdit* text1_;

@@ -85,7 +85,7 @@ void Form3::follow_note_entry(QWidget* main_window) {
     const bool wanted = model_.program().note_visibili;
     if (wanted && !model_.visible()) {
         model_.show_beside(main_window->x() * kTwipsPerPixel, main_window->y() * kTwipsPerPixel);
-        const core::Rect& rect = model_.window_rect();
+        const shared::Rect& rect = model_.window_rect();
         if (!shown_before_) {
             resize(twips_to_pixels(rect.width), twips_to_pixels(rect.height));
             shown_before_ = true;

@@ -28,7 +28,7 @@ QString message_text(const std::string& text) {
 
 }  // namespace
 
-QtNotesWindows::QtNotesWindows(core::ProgramState& program, platform::Clipboard& clipboard,
+QtNotesWindows::QtNotesWindows(shared::ProgramState& program, platform::Clipboard& clipboard,
                                platform::Sound& sound, platform::WindowPlacement& placement,
                                notes::NoteFiles& files, QWidget* main_window)
     : program_(program),

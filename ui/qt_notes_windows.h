@@ -4,11 +4,11 @@
 #include <QPointer>
 #include <memory>
 
-#include "core/program_state.h"
 #include "notes/notes_model.h"
 #include "notes/notes_windows.h"
 #include "platform/note_files.h"
 #include "platform/ports.h"
+#include "shared/program_state.h"
 
 class QWidget;
 
@@ -26,7 +26,7 @@ class QtNotesWindows : public QObject, public notes::NotesWindows {
   public:
     // `main_window` is the converter window, whose `note` action already runs the converter
     // model's click_note; this object's reaction is connected after it.
-    QtNotesWindows(core::ProgramState& program, platform::Clipboard& clipboard,
+    QtNotesWindows(shared::ProgramState& program, platform::Clipboard& clipboard,
                    platform::Sound& sound, platform::WindowPlacement& placement,
                    notes::NoteFiles& files, QWidget* main_window);
     ~QtNotesWindows() override;
@@ -56,7 +56,7 @@ class QtNotesWindows : public QObject, public notes::NotesWindows {
     // else the notes window.
     QWidget* dialog_parent();
 
-    core::ProgramState& program_;
+    shared::ProgramState& program_;
     platform::Sound& sound_;
     notes::NoteFiles& files_;
     QWidget* main_window_;

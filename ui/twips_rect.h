@@ -8,7 +8,7 @@
 namespace vantile::ui {
 
 // A design rectangle in twips as logical pixels.
-inline QRect twips_rect_to_pixels(const core::Rect& rect) {
+inline QRect twips_rect_to_pixels(const shared::Rect& rect) {
     return {twips_to_pixels(rect.left), twips_to_pixels(rect.top), twips_to_pixels(rect.width),
             twips_to_pixels(rect.height)};
 }

@@ -33,7 +33,7 @@ void register_class(HINSTANCE instance, WNDPROC procedure) {
 AboutWindow::AboutWindow(core::AboutModel& model, HWND owner, HINSTANCE instance) : model_(model) {
     register_class(instance, window_procedure);
     dpi_ = static_cast<int>(GetDpiForWindow(owner));
-    const core::Rect& place = core::AboutModel::kWindow;
+    const shared::Rect& place = core::AboutModel::kWindow;
     // The design gives the inner size; the frame and caption come around it.
     RECT outer{0, 0, pixels(place.width), pixels(place.height)};
     AdjustWindowRectExForDpi(&outer, kWindowStyle, FALSE, 0, static_cast<UINT>(dpi_));

@@ -124,7 +124,7 @@ RECT ConverterWindow::pixel_rect(const core::Control& control) const {
     int top = pixels(control.rect.top);
     // A control inside a frame is placed from the frame's corner, as the frame itself is.
     if (const auto parent = control.design->parent) {
-        const core::Rect& frame = model_.control(*parent).rect;
+        const shared::Rect& frame = model_.control(*parent).rect;
         left += pixels(frame.left);
         top += pixels(frame.top);
     }

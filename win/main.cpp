@@ -5,7 +5,6 @@
 #include <system_error>
 
 #include "core/converter_model.h"
-#include "core/program_state.h"
 #include "platform/default_sounds.h"
 #include "platform/settings_directory.h"
 #include "platform/settings_file.h"
@@ -15,6 +14,7 @@
 #include "platform/windows/windows_launcher.h"
 #include "platform/windows/windows_sound.h"
 #include "platform/windows/windows_window_placement.h"
+#include "shared/program_state.h"
 #include "win/converter_window.h"
 
 namespace {
@@ -46,9 +46,9 @@ int run(HINSTANCE instance, int show_command) {
     platform::WindowsSound sound(directory);
     platform::WindowsLauncher launcher;
     platform::WindowsWindowPlacement placement;
-    core::ProgramState state;
+    shared::ProgramState state;
     core::ConverterModel model(state, clipboard, sound, launcher, user_separators());
-    state = core::stored_program_state(settings);
+    state = shared::stored_program_state(settings);
     model.set_settings_store(&settings);
     model.set_window_placement(&placement);
     // First start: the shipped sounds go beside the settings, never over the user's own. A sound

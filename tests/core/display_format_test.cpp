@@ -139,7 +139,7 @@ TEST_F(DisplayFormatTest, ChangingTheDecimalsEndsTheKeyedNumber) {
 }
 
 TEST(DisplayFormatSeparators, KeyedFormUsesThePlainSeparatorsToo) {
-    MemoryConverter window({",", "."}, ProgramState{"en"});
+    MemoryConverter window({",", "."}, shared::ProgramState{"en"});
     ConverterModel& model = window.model;
     for (const int key : {1, 2, 3, 4, ConverterModel::kCommaKey, 5}) model.click_command1(key);
     EXPECT_EQ(model.num_da(), "1,234.5");

@@ -127,7 +127,7 @@ TEST_P(LanguageTextsTest, CaptionsLayoutAndCheckMarks) {
     EXPECT_EQ(model.testo_invito(), c.placeholder);
     EXPECT_EQ(model.control(ControlId::Option3_3).rect.width, c.option3_width);
     for (int i = 4; i <= 7; ++i) {
-        const Rect& rect = model.control(option3(i)).rect;
+        const shared::Rect& rect = model.control(option3(i)).rect;
         EXPECT_EQ(rect.left, c.option4_left) << i;
         EXPECT_EQ(rect.width, c.option4_width) << i;
     }
@@ -161,7 +161,7 @@ TEST_F(LanguageTest, UnknownCodeKeepsEveryText) {
 }
 
 TEST(LanguageBuiltInTexts, BeforeTheFirstLanguageSwitch) {
-    MemoryConverter window({".", ","}, ProgramState{"xx"});
+    MemoryConverter window({".", ","}, shared::ProgramState{"xx"});
     ConverterModel& model = window.model;
     EXPECT_EQ(model.control(ControlId::esci).text, "exit");
     EXPECT_EQ(model.control(ControlId::chs).text, "CaS");

@@ -15,7 +15,7 @@ TEST(SettingsPersistence, ChoicesSurviveANewModel) {
     const test_support::TemporaryDirectory directory;
     {
         platform::SettingsFile settings(directory.path().string());
-        ProgramState program{settings.load_language(), settings.load_sound_mode()};
+        shared::ProgramState program{settings.load_language(), settings.load_sound_mode()};
         ASSERT_EQ(program.lingua, "");
         program.lingua = "it";
         MemoryConverter window({".", ","}, program, &settings);
@@ -24,7 +24,7 @@ TEST(SettingsPersistence, ChoicesSurviveANewModel) {
         EXPECT_EQ(window.model.take_message(), std::nullopt);
     }
     platform::SettingsFile settings(directory.path().string());
-    ProgramState program{settings.load_language(), settings.load_sound_mode()};
+    shared::ProgramState program{settings.load_language(), settings.load_sound_mode()};
     EXPECT_EQ(program.lingua, "de");
     EXPECT_EQ(program.suono_modo, 1);
     const MemoryConverter window({".", ","}, program, &settings);
@@ -43,15 +43,15 @@ TEST(SettingsPersistence, AFailedSaveBecomesAMessageInTheCurrentLanguage) {
         const char* language_warning;
         const char* sound_warning;
     } cases[] = {
-        {"it", kOwnSounds,
+        {"it", shared::kOwnSounds,
          "Impossibile salvare la lingua: ", "Impossibile salvare l'impostazione del suono: "},
-        {"en", kSystemBeep,
+        {"en", shared::kSystemBeep,
          "The language could not be saved: ", "The sound setting could not be saved: "},
-        {"de", kNoSound, "Die Sprache konnte nicht gespeichert werden: ",
+        {"de", shared::kNoSound, "Die Sprache konnte nicht gespeichert werden: ",
          "Die Toneinstellung konnte nicht gespeichert werden: "},
     };
     for (const auto& c : cases) {
-        MemoryConverter window({".", ","}, ProgramState{"it"}, &settings);
+        MemoryConverter window({".", ","}, shared::ProgramState{"it"}, &settings);
         window.model.click_lingua(c.language);
         EXPECT_EQ(window.program.lingua, c.language);  // the switch itself happens
         const auto language_message = window.model.take_message();
@@ -75,10 +75,10 @@ TEST(SettingsPersistence, UnreadableSettingsStartWithTheDefaultsAndAWarning) {
     std::filesystem::create_directory(directory.path() / platform::SettingsFile::kFileName);
     platform::SettingsFile settings(directory.path().string());
 
-    ProgramState program = default_program_state();
+    shared::ProgramState program = shared::default_program_state();
     std::string reason;
     try {
-        program = stored_program_state(settings);
+        program = shared::stored_program_state(settings);
         ADD_FAILURE() << "a directory was read as settings";
     } catch (const std::system_error& error) {
         reason = error.what();
@@ -86,7 +86,7 @@ TEST(SettingsPersistence, UnreadableSettingsStartWithTheDefaultsAndAWarning) {
     MemoryConverter window({".", ","}, program, &settings);
     window.model.report_unread_settings(reason);
     EXPECT_EQ(window.program.lingua, "it");
-    EXPECT_EQ(window.program.suono_modo, kNoSound);
+    EXPECT_EQ(window.program.suono_modo, shared::kNoSound);
     EXPECT_EQ(window.model.take_message(),
               "Impossibile leggere le impostazioni, si usano quelle predefinite: " + reason);
     EXPECT_EQ(window.model.take_message(), std::nullopt);

@@ -99,7 +99,7 @@ TEST(SoundCheckMarks, LoadTicksTheEntryOfTheStoredMode) {
     } cases[] = {
         {0, ControlId::suo2}, {1, ControlId::suo1}, {2, ControlId::suo}, {7, ControlId::suo2}};
     for (const auto& c : cases) {
-        const MemoryConverter window({".", ","}, ProgramState{"it", c.mode});
+        const MemoryConverter window({".", ","}, shared::ProgramState{"it", c.mode});
         for (const ControlId entry : {ControlId::suo1, ControlId::suo, ControlId::suo2}) {
             EXPECT_EQ(window.model.control(entry).checked, entry == c.checked)
                 << c.mode << " " << design_of(entry).name;

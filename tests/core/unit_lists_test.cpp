@@ -16,7 +16,7 @@ std::vector<std::string> padded(std::vector<std::string> names) {
 }
 
 TEST(UnitListBeforeLoad, HasThirteenEmptyRows) {
-    ProgramState program{"it"};
+    shared::ProgramState program{"it"};
     platform::MemoryClipboard clipboard;
     platform::RecordingSound sound;
     platform::RecordingLauncher launcher;
@@ -26,7 +26,7 @@ TEST(UnitListBeforeLoad, HasThirteenEmptyRows) {
 }
 
 TEST(UnitListUnknownLanguage, IsNeverFilled) {
-    MemoryConverter window({".", ","}, ProgramState{"fr"});
+    MemoryConverter window({".", ","}, shared::ProgramState{"fr"});
     ConverterModel& model = window.model;
     model.dropdown_mis1();
     model.dropdown_mis2();

@@ -67,7 +67,7 @@ class Dialogs : public ::testing::Test {
 
     vantile::test_support::TemporaryDirectory directory;
     fs::path docs = directory.path() / "docs";
-    vantile::core::ProgramState program;
+    vantile::shared::ProgramState program;
     vantile::platform::MemoryClipboard clipboard;
     vantile::platform::RecordingSound sound;
     vantile::platform::RecordingWindowPlacement placement;
@@ -555,7 +555,7 @@ TEST_F(Dialogs, ButtonsClickInEverySoundModeButTheSilentOne) {
 TEST(ErrorWindow, PlaysItsSoundSynchronouslyInEveryModeAndClicksOnlyInModeOne) {
     for (const std::int16_t mode : {0, 1, 2}) {
         SCOPED_TRACE(mode);
-        vantile::core::ProgramState program;
+        vantile::shared::ProgramState program;
         program.suono_modo = mode;
         vantile::platform::RecordingSound sound;
         ErrorWindowModel window(program, sound);

@@ -127,7 +127,7 @@ class LeftoverBackups : public ::testing::Test {
     const std::string target = "/docs/notes.txt";
     const std::string old_text = "old text\n";
     const std::string torn = "new tt\n";  // the new text's start over the old text's end
-    vantile::core::ProgramState program;
+    vantile::shared::ProgramState program;
     vantile::platform::MemoryClipboard clipboard;
     vantile::platform::RecordingSound sound;
     vantile::platform::RecordingWindowPlacement placement;

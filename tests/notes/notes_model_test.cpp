@@ -26,7 +26,7 @@ class NotesWindow : public ::testing::Test {
         converter.load();
     }
 
-    vantile::core::ProgramState program;
+    vantile::shared::ProgramState program;
     vantile::platform::MemoryClipboard clipboard;
     vantile::platform::RecordingSound sound;
     vantile::platform::RecordingLauncher launcher;

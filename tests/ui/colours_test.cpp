@@ -19,7 +19,7 @@
 
 namespace {
 
-using vantile::core::ProgramState;
+using vantile::shared::ProgramState;
 using vantile::test_support::on_next_modal;
 
 // WCAG's least contrast for normal text.

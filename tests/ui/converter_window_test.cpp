@@ -24,7 +24,7 @@
 namespace {
 
 using vantile::core::ConverterModel;
-using vantile::core::ProgramState;
+using vantile::shared::ProgramState;
 using vantile::ui::Form28;
 
 QString qs(const std::string& text) {

@@ -36,7 +36,7 @@ QString qs(std::string_view text) {
 // The converter window on in-memory ports, loaded in `language`, shown offscreen and activated.
 struct Window : vantile::core::MemoryConverter {
     explicit Window(const QString& language)
-        : MemoryConverter({",", "."}, vantile::core::ProgramState{language.toStdString()}) {
+        : MemoryConverter({",", "."}, vantile::shared::ProgramState{language.toStdString()}) {
         form = std::make_unique<vantile::ui::Form28>(model);
         form->show();
         form->activate();

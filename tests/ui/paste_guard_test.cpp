@@ -5,9 +5,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "core/program_state.h"
 #include "notes/notes_model.h"
 #include "platform/memory_ports.h"
+#include "shared/program_state.h"
 #include "tests/notes/recording_windows.h"
 #include "tests/ui/test_suites.h"
 #include "ui/notes_window.h"
@@ -105,7 +105,7 @@ class PasteGuardTest : public QObject {
     // The notes window, where the user keeps unsaved text: a paste from an empty clipboard leaves
     // the typed text and the window in place.
     void the_notes_text_survives_a_paste_from_an_empty_clipboard() {
-        vantile::core::ProgramState program;
+        vantile::shared::ProgramState program;
         vantile::platform::MemoryClipboard clipboard;
         vantile::platform::RecordingWindowPlacement placement;
         vantile::test_support::RecordingWindows windows;

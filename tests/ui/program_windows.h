@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "core/converter_model.h"
-#include "core/program_state.h"
 #include "platform/memory_ports.h"
+#include "shared/program_state.h"
 #include "tests/notes/scripted_files.h"
 #include "ui/converter_window.h"
 #include "ui/qt_notes_windows.h"
@@ -42,7 +42,7 @@ class ProgramWindows {
         form28->show();
     }
 
-    core::ProgramState program{"it"};
+    shared::ProgramState program{"it"};
     platform::MemoryClipboard clipboard;
     SoundPort sound;
     platform::RecordingLauncher launcher;

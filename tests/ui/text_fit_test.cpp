@@ -17,7 +17,7 @@
 
 namespace {
 
-using vantile::core::ProgramState;
+using vantile::shared::ProgramState;
 using vantile::ui::Form28;
 
 // The room a control leaves for its text beside its frame, indicator and margins.

@@ -21,7 +21,7 @@
 namespace {
 
 using vantile::core::ConverterModel;
-using vantile::core::ProgramState;
+using vantile::shared::ProgramState;
 using vantile::ui::Form15;
 using vantile::ui::Form28;
 using vantile::ui::Form32;

@@ -25,7 +25,7 @@ RECT client_rect_of(HWND control, HWND window) {
 
 // The pixel rectangle of a design rectangle at a DPI, placed inside its frame as every view of
 // the design places it: the frame's corner and the control's offset are each rounded to pixels.
-RECT expected_rect(const core::Rect& rect, const core::Rect* frame, int dpi) {
+RECT expected_rect(const shared::Rect& rect, const shared::Rect* frame, int dpi) {
     const auto px = [dpi](int twips) { return core::twips_to_pixels(twips, dpi); };
     const int left = px(rect.left) + (frame != nullptr ? px(frame->left) : 0);
     const int top = px(rect.top) + (frame != nullptr ? px(frame->top) : 0);
@@ -57,14 +57,14 @@ class ConverterWindowTest : public ::testing::Test {
 
     // Every control stands where `rect_of` puts it; labels that size themselves to their text
     // are checked for their corner only.
-    void expect_controls_at(const std::function<core::Rect(const core::ControlDesign&)>& rect_of,
+    void expect_controls_at(const std::function<shared::Rect(const core::ControlDesign&)>& rect_of,
                             const std::string& state) {
         for (const core::ControlDesign& design : core::form28_design()) {
             if (design.kind == ControlKind::menu || design.kind == ControlKind::menu_entry) {
                 continue;
             }
-            const core::Rect frame =
-                design.parent ? rect_of(core::design_of(*design.parent)) : core::Rect{};
+            const shared::Rect frame =
+                design.parent ? rect_of(core::design_of(*design.parent)) : shared::Rect{};
             const RECT expected =
                 expected_rect(rect_of(design), design.parent ? &frame : nullptr, window.dpi());
             const RECT actual = client_rect_of(window.control_window(design.id), window.handle());

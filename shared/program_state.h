@@ -6,7 +6,7 @@
 #include "i18n/language.h"
 #include "platform/ports.h"
 
-namespace vantile::core {
+namespace vantile::shared {
 
 // The three sound modes of the sound menu, as the settings store them.
 enum SoundMode : std::int16_t {
@@ -40,4 +40,4 @@ inline ProgramState stored_program_state(platform::SettingsStore& settings) {
     return state;
 }
 
-}  // namespace vantile::core
+}  // namespace vantile::shared

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/program_state.h"
 #include "platform/ports.h"
+#include "shared/program_state.h"
 
-namespace vantile::core {
+namespace vantile::shared {
 
 // The key click of the sound mode: "tasto.wav" with mode 1, the beep with mode 2, else nothing.
 inline void suono_tasto(const ProgramState& program, platform::Sound& sound) {
@@ -11,4 +11,4 @@ inline void suono_tasto(const ProgramState& program, platform::Sound& sound) {
     if (program.suono_modo == kSystemBeep) sound.beep();
 }
 
-}  // namespace vantile::core
+}  // namespace vantile::shared
