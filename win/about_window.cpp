@@ -17,21 +17,11 @@ constexpr int kOkId = 1;
 // A fixed frame with the close button only.
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 
-void register_class(HINSTANCE instance, WNDPROC procedure) {
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof(window_class);
-    window_class.lpfnWndProc = procedure;
-    window_class.hInstance = instance;
-    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window_class.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    window_class.lpszClassName = AboutWindow::kClassName;
-    RegisterClassExW(&window_class);
-}
-
 }  // namespace
 
 AboutWindow::AboutWindow(core::AboutModel& model, HWND owner, HINSTANCE instance) : model_(model) {
-    register_class(instance, window_procedure);
+    register_window_class(instance, kClassName, view_window_procedure<AboutWindow>,
+                          GetSysColorBrush(COLOR_BTNFACE));
     dpi_ = static_cast<int>(GetDpiForWindow(owner));
     const shared::Rect& place = core::AboutModel::kWindow;
     // The design gives the inner size; the frame and caption come around it.
@@ -73,16 +63,6 @@ int AboutWindow::pixels(int twips) const {
     return core::twips_to_pixels(twips, dpi_);
 }
 
-LRESULT CALLBACK AboutWindow::window_procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<AboutWindow*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
-        self->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<AboutWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return self != nullptr ? self->handle(message, w, l) : DefWindowProcW(window, message, w, l);
-}
-
 LRESULT AboutWindow::handle(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
         case WM_ACTIVATE:
@@ -102,9 +82,6 @@ LRESULT AboutWindow::handle(UINT message, WPARAM w, LPARAM l) {
             model_.unload();
             DestroyWindow(window_);
             return 0;
-        case WM_NCDESTROY:
-            SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-            return DefWindowProcW(window_, message, w, l);
         default:
             return DefWindowProcW(window_, message, w, l);
     }

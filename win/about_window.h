@@ -4,6 +4,7 @@
 
 #include "core/about_model.h"
 #include "win/window_font.h"
+#include "win/window_procedure.h"
 
 namespace vantile::win {
 
@@ -28,7 +29,7 @@ class AboutWindow {
     bool navigate(MSG& message) { return open() && IsDialogMessageW(window_, &message); }
 
   private:
-    static LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM w, LPARAM l);
+    friend LRESULT CALLBACK view_window_procedure<AboutWindow>(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
     int pixels(int twips) const;
 

@@ -58,19 +58,6 @@ void fit_closed_height(HWND list, int height) {
     }
 }
 
-void register_class(HINSTANCE instance, WNDPROC procedure, HBRUSH background) {
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof(window_class);
-    window_class.lpfnWndProc = procedure;
-    window_class.hInstance = instance;
-    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window_class.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-    window_class.hbrBackground = background;
-    window_class.lpszClassName = ConverterWindow::kClassName;
-    // A second window registers nothing new: the class is there already.
-    RegisterClassExW(&window_class);
-}
-
 // A fixed frame with the close button only: the design gives the window no other.
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 
@@ -80,7 +67,8 @@ ConverterWindow::ConverterWindow(core::ConverterModel& model, HINSTANCE instance
     : model_(model), instance_(instance) {
     const int rgb = core::kForm28BackgroundRgb;
     background_ = CreateSolidBrush(RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
-    register_class(instance_, window_procedure, background_);
+    register_window_class(instance_, kClassName, view_window_procedure<ConverterWindow>,
+                          background_, LoadIconW(instance_, MAKEINTRESOURCEW(1)));
     const int system_dpi = static_cast<int>(GetDpiForSystem());
     window_ =
         CreateWindowExW(0, kClassName, wide_name(model_.program().title).c_str(), kWindowStyle,

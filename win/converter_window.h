@@ -12,6 +12,7 @@
 #include "win/about_window.h"
 #include "win/keyboard_help_window.h"
 #include "win/window_font.h"
+#include "win/window_procedure.h"
 
 namespace vantile::win {
 
@@ -55,7 +56,7 @@ class ConverterWindow {
         bool checked = false;
     };
 
-    static LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM w, LPARAM l);
+    friend LRESULT CALLBACK view_window_procedure<ConverterWindow>(HWND, UINT, WPARAM, LPARAM);
     static LRESULT CALLBACK frame_procedure(HWND frame, UINT message, WPARAM w, LPARAM l, UINT_PTR,
                                             DWORD_PTR);
     static LRESULT CALLBACK calcola_procedure(HWND control, UINT message, WPARAM w, LPARAM l,

@@ -21,17 +21,6 @@ constexpr double kListPointSize = 8.25;
 constexpr double kSmallestPointSize = 6;
 constexpr double kPointSizeStep = 0.25;
 
-void register_class(HINSTANCE instance, WNDPROC procedure) {
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof(window_class);
-    window_class.lpfnWndProc = procedure;
-    window_class.hInstance = instance;
-    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window_class.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    window_class.lpszClassName = KeyboardHelpWindow::kClassName;
-    RegisterClassExW(&window_class);
-}
-
 // The widths, in a font, of the widest function name and the widest key of a key list, whose
 // lines are "function TAB key CR LF"; and the height of its lines.
 struct ListExtent {
@@ -80,7 +69,8 @@ std::wstring shown_text(HWND control) {
 
 KeyboardHelpWindow::KeyboardHelpWindow(KeyboardHelpModel& model, HWND owner, HINSTANCE instance)
     : model_(model), owner_(owner) {
-    register_class(instance, window_procedure);
+    register_window_class(instance, kClassName, view_window_procedure<KeyboardHelpWindow>,
+                          GetSysColorBrush(COLOR_BTNFACE));
     dpi_ = static_cast<int>(GetDpiForWindow(owner));
     window_ = CreateWindowExW(WS_EX_TOPMOST, kClassName,
                               wide_name(std::string(KeyboardHelpModel::kCaption)).c_str(),
@@ -205,18 +195,6 @@ void KeyboardHelpWindow::forward(void (KeyboardHelpModel::*handler)()) {
     if (model_.take_main_activation()) SetForegroundWindow(owner_);
 }
 
-LRESULT CALLBACK KeyboardHelpWindow::window_procedure(HWND window, UINT message, WPARAM w,
-                                                      LPARAM l) {
-    if (message == WM_NCCREATE) {
-        auto* self =
-            static_cast<KeyboardHelpWindow*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
-        self->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<KeyboardHelpWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return self != nullptr ? self->handle(message, w, l) : DefWindowProcW(window, message, w, l);
-}
-
 LRESULT KeyboardHelpWindow::handle(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
         case WM_COMMAND:
@@ -230,9 +208,6 @@ LRESULT KeyboardHelpWindow::handle(UINT message, WPARAM w, LPARAM l) {
             model_.unload();
             DestroyWindow(window_);
             return 0;
-        case WM_NCDESTROY:
-            SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-            return DefWindowProcW(window_, message, w, l);
         default:
             return DefWindowProcW(window_, message, w, l);
     }

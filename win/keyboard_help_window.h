@@ -7,6 +7,7 @@
 
 #include "core/keyboard_help_model.h"
 #include "win/window_font.h"
+#include "win/window_procedure.h"
 
 namespace vantile::win {
 
@@ -37,7 +38,7 @@ class KeyboardHelpWindow {
     bool navigate(MSG& message) { return open() && IsDialogMessageW(window_, &message); }
 
   private:
-    static LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM w, LPARAM l);
+    friend LRESULT CALLBACK view_window_procedure<KeyboardHelpWindow>(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
     void forward(void (core::KeyboardHelpModel::*handler)());
     // Gives the list the largest font in which its lines fit; the list keeps it in `font`.
