@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "bench/converter_window.h"
+#include "bench/loaded_converter.h"
 #include "quantities/catalogue.h"
 #include "quantities/compiled_table.h"
 #include "quantities/quantity.h"

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "bench/converter_window.h"
+#include "bench/loaded_converter.h"
 
 // Keying a 15-digit number with its decimal point on the keypad, key by key, from a cleared
 // display; every key press formats the input display again.

@@ -32,7 +32,10 @@ struct Control {
 
 // The converter window as a model: it owns everything the window shows and runs every handler.
 // Each window event is one method named after its handler; the view forwards the event and then
-// re-reads the model. Side effects leave through the ports.
+// re-reads the model. Side effects leave through the ports. Its methods live in the files
+// core/converter_model*.cpp, one concern a file: the compute cycle (converter_model.cpp), value
+// entry, the displays, keys and the clipboard, language and sound, number systems, window
+// commands and the notes entry.
 class ConverterModel {
   public:
     // The keypad keys Command1(0) to Command1(16) by index: the digits 0 to 9 at their own
@@ -101,11 +104,11 @@ class ConverterModel {
     // Help of the current language (also F1).
     void apri_guida();
 
-    // The `note` menu entry (notes_entry.cpp): the key click, then note_visibili is toggled; the
-    // notes window follows the flag.
+    // The `note` menu entry (converter_model_notes.cpp): the key click, then note_visibili is
+    // toggled; the notes window follows the flag.
     void click_note();
 
-    // Window and tool commands (window_commands.cpp).
+    // Window and tool commands (converter_model_window_commands.cpp).
     static constexpr int kFullWindowHeight = 5835;  // the inner height plus caption and menu bar
     static constexpr int kCompactWindowHeight = 630;
     // Where the main window is moved between the topmost band and the normal one; none: nowhere.

@@ -1,6 +1,5 @@
-#include "numbers/number_systems.h"
-
 #include "core/converter_model.h"
+#include "numbers/number_systems.h"
 #include "quantities/number_system_units.h"
 
 // The number-systems category: whole numbers between decimal, hexadecimal and binary. The
