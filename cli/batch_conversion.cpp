@@ -13,6 +13,7 @@
 #include "cli/cli_error.h"
 #include "cli/exit_status.h"
 #include "cli/line_reader.h"
+#include "cli/messages.h"
 #include "cli/quantity_conversion.h"
 
 namespace vantile::cli {
@@ -27,10 +28,12 @@ constexpr std::size_t kMostPairs = 4096;
 constexpr std::size_t kFields = 4;
 using Fields = std::array<std::string_view, kFields>;
 
-// The pair a line's CATEGORY, FROM and TO name, or why they name none; each distinct triple of
-// names, as written, is looked up once.
+// The pair a line's CATEGORY, FROM and TO name, or why they name none in `language`; each
+// distinct triple of names, as written, is looked up once.
 class PairCache {
   public:
+    explicit PairCache(i18n::Language language) : language_(language) {}
+
     const std::variant<Pair, std::string>& find(const Fields& fields) {
         key_.assign(fields[0]);
         key_ += '\t';
@@ -43,14 +46,16 @@ class PairCache {
     }
 
   private:
-    static std::variant<Pair, std::string> look_up(const Fields& fields) {
+    std::variant<Pair, std::string> look_up(const Fields& fields) const {
         try {
-            return pair_in(category_argument(fields[0]), fields[2], fields[3]);
+            return pair_in(category_argument(fields[0], language_), fields[2], fields[3],
+                           language_);
         } catch (const UsageError& error) {
             return std::string(error.what());
         }
     }
 
+    i18n::Language language_;
     std::string key_;
     std::unordered_map<std::string, std::variant<Pair, std::string>> pairs_;
 };
@@ -60,7 +65,7 @@ class PairCache {
 std::optional<std::string> append_quantity_line(std::string& text, const Fields& fields,
                                                 const Output& output) {
     try {
-        const auto& category = category_argument(fields[0]);
+        const auto& category = category_argument(fields[0], output.language);
         std::string quantity(fields[1]);
         if (!fields[2].empty()) {
             quantity += ' ';
@@ -78,8 +83,8 @@ std::optional<std::string> append_line(std::string& text, std::string_view line,
                                        const Output& output, PairCache& pairs) {
     const auto tabs = static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t'));
     if (tabs != kFields - 1) {
-        return "CATEGORY<TAB>VALUE<TAB>FROM<TAB>TO expected, found " + std::to_string(tabs + 1) +
-               (tabs == 0 ? " field" : " fields");
+        return (tabs == 0 ? messages::kOneFieldFound : messages::kFieldsFound)
+            .in(output.language, {std::to_string(tabs + 1)});
     }
     Fields fields;
     for (auto& field : fields) {
@@ -113,6 +118,7 @@ class BatchWriter {
 
     std::string& results() { return results_; }
 
+    // "line N: " in every language, for the scripts that look for it.
     void add_message(std::size_t line_number, std::string_view reason) {
         messages_ += "vantile-cli: line ";
         messages_ += std::to_string(line_number);
@@ -147,14 +153,14 @@ class BatchWriter {
 int run_batch(std::istream& in, std::ostream& out, std::ostream& err, const Output& output) {
     BlockLineReader lines(in);
     BatchWriter writer(out, err);
-    PairCache pairs;
+    PairCache pairs(output.language);
     int status = kDone;
     std::string_view line;
     try {
         for (auto read = lines.next(line); read != LineStatus::end; read = lines.next(line)) {
             std::optional<std::string> reason;
             if (read == LineStatus::too_long) {
-                reason = "longer than " + std::to_string(kLongestLine) + " bytes";
+                reason = messages::kLineTooLong.in(output.language, {std::to_string(kLongestLine)});
             } else {
                 reason = append_line(writer.results(), line, output, pairs);
             }

@@ -11,6 +11,7 @@
 
 #include "cli/category_names.h"
 #include "cli/cli_error.h"
+#include "cli/messages.h"
 #include "cli/number_argument.h"
 #include "cli/number_digits.h"
 #include "cli/printable_quote.h"
@@ -25,7 +26,6 @@
 namespace vantile::cli {
 namespace {
 
-constexpr std::string_view kTooLarge = "result too large for a double";
 constexpr int kLiquidCapacity = 4;
 constexpr int kDryCapacity = 5;
 
@@ -62,14 +62,25 @@ std::string category_label(const quantities::Category& category) {
 }
 
 // "; did you mean 'a', 'b' or 'c'?" for the names of `categories` nearest to `name`, or nothing.
-std::string did_you_mean(std::span<const quantities::Category> categories, std::string_view name) {
-    const auto near = quantities::suggestions(categories, name);
-    std::string text;
-    for (std::size_t i = 0; i < near.size(); ++i) {
-        text += (i == 0 ? "; did you mean " : i + 1 == near.size() ? " or " : ", ");
-        text += printable_quote(near[i]);
+std::string did_you_mean(std::span<const quantities::Category> categories, std::string_view name,
+                         i18n::Language language) {
+    std::vector<std::string> near;
+    for (const std::string_view each : quantities::suggestions(categories, name)) {
+        near.push_back(printable_quote(each));
     }
-    return text.empty() ? text : text + "?";
+    if (near.empty()) return {};
+    return messages::kDidYouMean.in(language, {one_of(near, language)});
+}
+
+std::string not_in_category(std::string_view name, const quantities::Category& category,
+                            i18n::Language language) {
+    return messages::kNotInCategory.in(language, {printable_quote(name), category_label(category),
+                                                  did_you_mean({&category, 1}, name, language)});
+}
+
+std::string unknown_unit(std::string_view name, i18n::Language language) {
+    return messages::kUnknownUnit.in(
+        language, {printable_quote(name), did_you_mean(quantities::categories(), name, language)});
 }
 
 // Liquid and dry capacity share many names; such a name means liquid capacity, as it does for
@@ -93,7 +104,7 @@ std::optional<std::string> append_number_system(std::string& text, std::string_v
     using numbers::NumberSystem;
     using Outcome = numbers::NumberConversion::Outcome;
     if (output.values == Values::compare) {
-        return "--compare has no table to compare for the number systems";
+        return messages::kCompareNumberSystems.in(output.language);
     }
     const auto source = number_system(pair, pair.from);
     const auto target = number_system(pair, pair.to);
@@ -101,19 +112,19 @@ std::optional<std::string> append_number_system(std::string& text, std::string_v
     CheckedDigits digits{std::string(value), std::nullopt};
     if (source == NumberSystem::decimal) {
         const auto number = number_argument_value(value, output.decimal_separator);
-        if (!number) return malformed_number(value);
+        if (!number) return malformed_number(value, output.language);
         decimal_value = *number;
     } else {
-        digits = checked_digits(value, source, output.decimal_separator);
+        digits = checked_digits(value, source, output.decimal_separator, output.language);
         if (digits.problem) return std::move(digits.problem);
     }
     const auto result = numbers::convert_number(decimal_value, digits.digits, source, target);
     switch (result.outcome) {
         case Outcome::value:
             if (append_rendered(text, result.value, output)) return std::nullopt;
-            return std::string(kTooLarge);
+            return messages::kResultTooLarge.in(output.language);
         case Outcome::too_large:
-            return "value too large";
+            return messages::kValueTooLarge.in(output.language);
         case Outcome::digits:
             if (source == target || !result.digits.empty()) {
                 text += result.digits;
@@ -123,34 +134,31 @@ std::optional<std::string> append_number_system(std::string& text, std::string_v
         case Outcome::no_number:
             break;
     }
-    return "no positive whole number in " + printable_quote(value);
+    return messages::kNoPositiveWholeNumber.in(output.language, {printable_quote(value)});
 }
 
 }  // namespace
 
-const quantities::Category& category_argument(std::string_view text) {
+const quantities::Category& category_argument(std::string_view text, i18n::Language language) {
     const auto number = category_named(text);
     if (!number) {
-        throw UsageError("unknown category " + printable_quote(text) + " (1 to " +
-                         std::to_string(quantities::kCategoryCount) +
-                         ", or a name such as length, Länge, lunghezza)");
+        throw UsageError(messages::kUnknownCategory.in(
+            language, {printable_quote(text), std::to_string(quantities::kCategoryCount)}));
     }
     return quantities::category(*number);
 }
 
-Pair pair_in(const quantities::Category& category, std::string_view from, std::string_view to) {
+Pair pair_in(const quantities::Category& category, std::string_view from, std::string_view to,
+             i18n::Language language) {
     const auto source = quantities::find_typed(category, from);
     const auto target = quantities::find_typed(category, to);
     for (const auto& [unit, name] : {std::pair{source, from}, std::pair{target, to}}) {
-        if (!unit) {
-            throw UsageError(printable_quote(name) + " is not a unit of category " +
-                             category_label(category) + did_you_mean({&category, 1}, name));
-        }
+        if (!unit) throw UsageError(not_in_category(name, category, language));
     }
     return {&category, *source, *target};
 }
 
-Pair pair_of(std::string_view from, std::string_view to) {
+Pair pair_of(std::string_view from, std::string_view to, i18n::Language language) {
     std::vector<Pair> found;
     for (const auto& category : quantities::categories()) {
         const auto source = quantities::find_typed(category, from);
@@ -163,23 +171,21 @@ Pair pair_of(std::string_view from, std::string_view to) {
             const bool known = std::any_of(
                 quantities::categories().begin(), quantities::categories().end(),
                 [name](const auto& category) { return quantities::find_typed(category, name); });
-            if (!known) {
-                throw UsageError("unknown unit " + printable_quote(name) +
-                                 did_you_mean(quantities::categories(), name));
-            }
+            if (!known) throw UsageError(unknown_unit(name, language));
         }
-        throw UsageError("no category has both " + printable_quote(from) + " and " +
-                         printable_quote(to));
+        throw UsageError(messages::kNoCategoryHasBoth.in(
+            language, {printable_quote(from), printable_quote(to)}));
     }
     std::string list;
     for (const Pair& pair : found) {
         list += (list.empty() ? "" : ", ") + category_label(*pair.category);
     }
-    throw UsageError(printable_quote(from) + " and " + printable_quote(to) +
-                     " are units of several categories: " + list + "; choose one with --category");
+    throw UsageError(messages::kPairInSeveralCategories.in(
+        language, {printable_quote(from), printable_quote(to), list}));
 }
 
-Units units_of(std::span<const std::string_view> names, const quantities::Category* category) {
+Units units_of(std::span<const std::string_view> names, const quantities::Category* category,
+               i18n::Language language) {
     const auto units_in = [names](const quantities::Category& each) {
         std::vector<quantities::TypedUnit> units;
         for (const std::string_view name : names) {
@@ -192,9 +198,7 @@ Units units_of(std::span<const std::string_view> names, const quantities::Catego
     if (category) {
         auto units = units_in(*category);
         if (units.size() < names.size()) {
-            const std::string_view name = names[units.size()];
-            throw UsageError(printable_quote(name) + " is not a unit of category " +
-                             category_label(*category) + did_you_mean({category, 1}, name));
+            throw UsageError(not_in_category(names[units.size()], *category, language));
         }
         return {category, std::move(units)};
     }
@@ -207,23 +211,19 @@ Units units_of(std::span<const std::string_view> names, const quantities::Catego
     if (found.size() == 1 || only_liquid_and_dry(found)) return std::move(found.front());
     if (found.empty()) {
         for (const std::string_view name : names) {
-            if (!quantities::is_typed_name(name)) {
-                throw UsageError("unknown unit " + printable_quote(name) +
-                                 did_you_mean(quantities::categories(), name));
-            }
+            if (!quantities::is_typed_name(name)) throw UsageError(unknown_unit(name, language));
         }
         std::string list;
         for (const std::string_view name : names) {
             list += (list.empty() ? "" : ", ") + printable_quote(name);
         }
-        throw UsageError("no category has all of " + list);
+        throw UsageError(messages::kNoCategoryHasAll.in(language, {list}));
     }
     std::string list;
     for (const Units& each : found) {
         list += (list.empty() ? "" : ", ") + category_label(*each.category);
     }
-    throw UsageError("the units are units of several categories: " + list +
-                     "; choose one with --category");
+    throw UsageError(messages::kUnitsInSeveralCategories.in(language, {list}));
 }
 
 double table_result(const Pair& pair, double value) {
@@ -256,16 +256,17 @@ std::optional<std::string> append_converted(std::string& text, const Pair& pair,
         return append_number_system(text, value, pair, output);
     }
     const auto number = number_argument_value(value, output.decimal_separator);
-    if (!number) return malformed_number(value);
+    if (!number) return malformed_number(value, output.language);
     const auto append = [&](double result) { return append_rendered(text, result, output); };
+    const auto too_large = [&output] { return messages::kResultTooLarge.in(output.language); };
     if (output.values == Values::table) {
         if (append(table_result(pair, *number))) return std::nullopt;
-        return std::string(kTooLarge);
+        return too_large();
     }
     const double exact = exact_result(pair, *number);
     if (output.values == Values::exact) {
         if (append(exact)) return std::nullopt;
-        return std::string(kTooLarge);
+        return too_large();
     }
     const double table = table_result(pair, *number);
     const std::size_t start = text.size();
@@ -278,7 +279,7 @@ std::optional<std::string> append_converted(std::string& text, const Pair& pair,
         }
     }
     text.resize(start);
-    return std::string(kTooLarge);
+    return too_large();
 }
 
 std::string converted(const Pair& pair, std::string_view value, const Output& output) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "i18n/language.h"
 #include "quantities/catalogue.h"
 #include "quantities/exact_fraction.h"
 #include "quantities/typed_names.h"
@@ -25,6 +26,7 @@ struct Output {
     runtime::Separators separators;
     std::string_view decimal_separator = ".";  // besides ".", in VALUE
     Values values = Values::table;
+    i18n::Language language = i18n::Language::english;  // of the reasons why there is no result
 };
 
 // A pair of units found in one category.
@@ -34,15 +36,17 @@ struct Pair {
     quantities::TypedUnit to;
 };
 
-// The category a CATEGORY argument numbers or names; throws UsageError for any other text.
-const quantities::Category& category_argument(std::string_view text);
+// The category a CATEGORY argument numbers or names; throws UsageError, in `language`, for any
+// other text. So do the functions below that find units by name.
+const quantities::Category& category_argument(std::string_view text, i18n::Language language);
 
 // The units FROM and TO of `category`; throws UsageError naming the one it lacks.
-Pair pair_in(const quantities::Category& category, std::string_view from, std::string_view to);
+Pair pair_in(const quantities::Category& category, std::string_view from, std::string_view to,
+             i18n::Language language);
 
 // The one category that has both units; throws UsageError listing the candidates when several
 // have them, with suggestions for a name no category knows.
-Pair pair_of(std::string_view from, std::string_view to);
+Pair pair_of(std::string_view from, std::string_view to, i18n::Language language);
 
 // The value converted with the category's table, the named multiples in double precision.
 double table_result(const Pair& pair, double value);
@@ -65,7 +69,8 @@ struct Units {
 
 // The units `names` stand for in `category`, or, without one, in the one physical category
 // that has them all; throws UsageError as pair_in and pair_of do.
-Units units_of(std::span<const std::string_view> names, const quantities::Category* category);
+Units units_of(std::span<const std::string_view> names, const quantities::Category* category,
+               i18n::Language language);
 
 // Converts VALUE with the pair and appends the result's text to `text`; when there is no
 // result, appends nothing and gives the reason.

@@ -9,8 +9,10 @@
 #include "cli/batch_conversion.h"
 #include "cli/cli_error.h"
 #include "cli/conversion.h"
+#include "cli/environment_language.h"
 #include "cli/exit_status.h"
 #include "cli/locale_separators.h"
+#include "cli/messages.h"
 #include "cli/number_argument.h"
 #include "cli/options.h"
 #include "cli/quantity_conversion.h"
@@ -19,10 +21,10 @@
 namespace vantile::cli {
 namespace {
 
-Values values_option(const Options& options) {
+Values values_option(const Options& options, i18n::Language language) {
     const bool exact = options.flag("--exact");
     const bool compare = options.flag("--compare");
-    if (exact && compare) throw UsageError("--exact and --compare cannot be used together");
+    if (exact && compare) throw UsageError(messages::kExactWithCompare.in(language));
     return exact ? Values::exact : compare ? Values::compare : Values::table;
 }
 
@@ -41,12 +43,12 @@ std::optional<int> whole_option(std::string_view text, int lowest, int highest) 
 }
 
 // --fraction N: a power of two from 2 to 64.
-std::optional<int> fraction_option(const Options& options) {
+std::optional<int> fraction_option(const Options& options, i18n::Language language) {
     const auto text = options.value("--fraction");
     if (!text) return std::nullopt;
     const auto denominator = whole_option(*text, 2, kLargestFraction);
     if (!denominator || (*denominator & (*denominator - 1)) != 0) {
-        throw UsageError("--fraction takes 2, 4, 8, 16, 32 or 64");
+        throw UsageError(messages::kFractionTakes.in(language));
     }
     return denominator;
 }
@@ -79,54 +81,61 @@ std::string joined_quantity(std::span<const std::string_view> positional) {
 
 int run_convert(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
                 std::ostream& err) {
-    const Options options(arguments, {{"--batch"},
-                                      {"--repr"},
-                                      {"--exact"},
-                                      {"--compare"},
-                                      {"--category", true},
-                                      {"--decimals", true},
-                                      {"--fraction", true},
-                                      {"--sig", true},
-                                      {"--locale", true}});
+    const i18n::Language language = command_language(arguments);
+    const Options options(arguments,
+                          {{"--batch"},
+                           {"--repr"},
+                           {"--exact"},
+                           {"--compare"},
+                           {"--category", true},
+                           {"--decimals", true},
+                           {"--fraction", true},
+                           {"--sig", true},
+                           {"--locale", true},
+                           {"--lang", true}},
+                          language);
     Output output;
+    output.language = language;
     output.repr = options.flag("--repr");
-    output.values = values_option(options);
+    output.values = values_option(options, language);
     const bool batch = options.flag("--batch");
     const auto category = options.value("--category");
     if (const auto decimals = options.value("--decimals")) {
         if (decimals->size() != 1 || (*decimals)[0] < '0' || (*decimals)[0] > '9') {
-            throw UsageError("--decimals takes 0 to 9");
+            throw UsageError(messages::kDecimalsTakes.in(language));
         }
         output.decimals = (*decimals)[0] - '0';
     }
     if (output.repr && output.decimals) {
-        throw UsageError("--repr and --decimals cannot be used together");
+        throw UsageError(messages::kReprWithDecimals.in(language));
     }
-    output.fraction = fraction_option(options);
+    output.fraction = fraction_option(options, language);
     if (const auto sig = options.value("--sig")) {
         output.significant = whole_option(*sig, 1, kMostSignificantDigits);
-        if (!output.significant) throw UsageError("--sig takes 1 to 17");
+        if (!output.significant) throw UsageError(messages::kSigTakes.in(language));
     }
     if ((output.fraction || output.significant) &&
         (output.repr || output.decimals || (output.fraction && output.significant))) {
-        throw UsageError("--repr, --decimals, --sig and --fraction cannot be used together");
+        throw UsageError(messages::kOneFormatOnly.in(language));
     }
     const auto locale = options.value("--locale");
-    output.separators = locale ? separators_of_locale(*locale, SeparatorSource::locale_data)
-                               : environment_separators(SeparatorSource::locale_data);
+    output.separators = locale
+                            ? separators_of_locale(*locale, SeparatorSource::locale_data, language)
+                            : environment_separators(SeparatorSource::locale_data);
     // VALUE is read with the decimal separator the result is written with, and ".".
     output.decimal_separator = output.separators.decimal;
     const auto& positional = options.positional();
     if (batch) {
-        if (category) throw UsageError("--batch takes the category from each line, not --category");
-        if (!positional.empty()) throw UsageError("--batch reads its conversions from stdin");
+        if (category) throw UsageError(messages::kBatchWithCategory.in(language));
+        if (!positional.empty()) throw UsageError(messages::kBatchWithArguments.in(language));
         return run_batch(in, out, err, output);
     }
     if (positional.size() < 2 || (positional.size() == 2 &&
                                   number_argument_value(positional[0], output.decimal_separator))) {
-        throw UsageError("convert takes VALUE FROM TO");
+        throw UsageError(messages::kConvertTakes.in(language));
     }
-    const quantities::Category* chosen = category ? &category_argument(*category) : nullptr;
+    const quantities::Category* chosen =
+        category ? &category_argument(*category, language) : nullptr;
     if (!is_value_from_to(positional, output)) {
         std::string result;
         const auto reason =
@@ -142,8 +151,8 @@ int run_convert(std::span<const std::string_view> arguments, std::istream& in, s
             throw UsageError(*reason);
         }
     }
-    const Pair pair = chosen ? pair_in(*chosen, positional[1], positional[2])
-                             : pair_of(positional[1], positional[2]);
+    const Pair pair = chosen ? pair_in(*chosen, positional[1], positional[2], language)
+                             : pair_of(positional[1], positional[2], language);
     out << converted(pair, positional[0], output) << '\n';
     return kDone;
 }

@@ -6,19 +6,20 @@
 #include <system_error>
 
 #include "cli/cli_error.h"
+#include "cli/messages.h"
 
 namespace vantile::cli {
 namespace {
 
 struct ReadFailure {
     std::errc error;
-    const char* words;
+    const MessageText& words;
 };
 
 // The read errors a user causes by what stdin is; any other keeps the system's reason.
 constexpr ReadFailure kReadFailures[] = {
-    {std::errc::bad_file_descriptor, "stdin is closed"},
-    {std::errc::is_a_directory, "stdin is a directory"},
+    {std::errc::bad_file_descriptor, messages::kStdinClosed},
+    {std::errc::is_a_directory, messages::kStdinIsADirectory},
 };
 
 StreamError input_error(const std::ios_base::failure& failure) {
@@ -26,8 +27,8 @@ StreamError input_error(const std::ios_base::failure& failure) {
     for (const ReadFailure& known : kReadFailures) {
         if (code == known.error) return StreamError(known.words);
     }
-    if (code.category() == std::iostream_category()) return StreamError("stdin could not be read");
-    return StreamError("stdin could not be read: " + code.message());
+    if (code.category() == std::iostream_category()) return StreamError(messages::kStdinNotRead);
+    return StreamError(messages::kStdinNotReadBecause, code.message());
 }
 
 // A line without the carriage return before its line feed.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "cli/cli_error.h"
+#include "cli/messages.h"
 #include "cli/printable_quote.h"
 #include "platform/installed_locale.h"
 
@@ -51,27 +52,29 @@ std::optional<runtime::Separators> built_in_separators(std::string_view name) {
     return built_in(name.substr(0, name.find_first_of("_.@")));
 }
 
-}  // namespace
-
-runtime::Separators separators_of_locale(std::string_view name, SeparatorSource first) {
+std::optional<runtime::Separators> known_separators(std::string_view name, SeparatorSource first) {
     auto from_table = built_in_separators(name);
-    if (first == SeparatorSource::built_in_table && from_table) return *from_table;
+    if (first == SeparatorSource::built_in_table && from_table) return from_table;
     if (auto installed = platform::installed_locale_separators(name)) {
         return runtime::Separators{std::move(installed->thousands), std::move(installed->decimal)};
     }
-    if (from_table) return *from_table;
-    throw UsageError("unknown locale " + printable_quote(name));
+    return from_table;
+}
+
+}  // namespace
+
+runtime::Separators separators_of_locale(std::string_view name, SeparatorSource first,
+                                         i18n::Language language) {
+    if (auto separators = known_separators(name, first)) return std::move(*separators);
+    throw UsageError(messages::kUnknownLocale.in(language, {printable_quote(name)}));
 }
 
 runtime::Separators environment_separators(SeparatorSource first) {
     for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
         const char* value = std::getenv(variable);
         if (value != nullptr && *value != '\0') {
-            try {
-                return separators_of_locale(value, first);
-            } catch (const UsageError&) {
-                break;
-            }
+            if (auto separators = known_separators(value, first)) return std::move(*separators);
+            break;
         }
     }
     return {",", "."};

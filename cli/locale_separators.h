@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "i18n/language.h"
 #include "runtime/pattern_format.h"
 
 namespace vantile::cli {
@@ -13,9 +14,10 @@ enum class SeparatorSource {
 };
 
 // The thousands and decimal separators of a locale name such as "it_IT", "de_CH.UTF-8" or "C":
-// from `first`, else from the other source. Throws UsageError for a name that neither knows.
-runtime::Separators separators_of_locale(std::string_view name,
-                                         SeparatorSource first = SeparatorSource::built_in_table);
+// from `first`, else from the other source. Throws UsageError, in `language`, for a name that
+// neither knows.
+runtime::Separators separators_of_locale(std::string_view name, SeparatorSource first,
+                                         i18n::Language language);
 
 // The separators of the environment's numeric locale (LC_ALL, LC_NUMERIC, LANG), "," and "."
 // when it has none.

@@ -4,7 +4,7 @@
 #include <string>
 #include <system_error>
 
-#include "cli/cli_error.h"
+#include "cli/messages.h"
 #include "cli/printable_quote.h"
 #include "runtime/numeric_value.h"
 
@@ -66,14 +66,8 @@ double value_of(std::string_view text) {
 
 }  // namespace
 
-std::string malformed_number(std::string_view text) {
-    return "malformed number " + printable_quote(text);
-}
-
-double parse_number_argument(std::string_view text, std::string_view decimal_separator) {
-    const auto value = number_argument_value(text, decimal_separator);
-    if (!value) throw UsageError(malformed_number(text));
-    return *value;
+std::string malformed_number(std::string_view text, i18n::Language language) {
+    return messages::kMalformedNumber.in(language, {printable_quote(text)});
 }
 
 std::optional<double> number_argument_value(std::string_view text,

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "cli/messages.h"
 #include "cli/printable_quote.h"
 
 namespace vantile::cli {
@@ -9,14 +10,18 @@ namespace {
 
 struct SystemDigits {
     numbers::NumberSystem system;
-    std::string_view name;
-    std::string_view digits;  // upper case; lower-case letters are taken as these
+    i18n::LanguageTexts name;  // as the messages about its digits name it
+    std::string_view digits;   // upper case; lower-case letters are taken as these
 };
 
 constexpr SystemDigits kSystems[] = {
-    {numbers::NumberSystem::decimal, "decimal", "0123456789"},
-    {numbers::NumberSystem::hexadecimal, "hexadecimal", "0123456789ABCDEF"},
-    {numbers::NumberSystem::binary, "binary", "01"},
+    {numbers::NumberSystem::decimal,
+     {"sistema decimale", "decimal", "Dezimalsystem"},
+     "0123456789"},
+    {numbers::NumberSystem::hexadecimal,
+     {"sistema esadecimale", "hexadecimal", "Hexadezimalsystem"},
+     "0123456789ABCDEF"},
+    {numbers::NumberSystem::binary, {"sistema binario", "binary", "Binärsystem"}, "01"},
 };
 
 char upper(char c) {
@@ -33,12 +38,13 @@ std::string_view character_at(std::string_view text, std::size_t at) {
 }  // namespace
 
 CheckedDigits checked_digits(std::string_view value, numbers::NumberSystem system,
-                             std::string_view decimal_separator) {
+                             std::string_view decimal_separator, i18n::Language language) {
     const SystemDigits* digits = &kSystems[0];
     for (const SystemDigits& each : kSystems) {
         if (each.system == system) digits = &each;
     }
-    if (value.empty()) return {{}, "no " + std::string(digits->name) + " digits in ''"};
+    const std::string_view name = digits->name[language];
+    if (value.empty()) return {{}, messages::kNoDigits.in(language, {name})};
     std::string checked;
     checked.reserve(value.size());
     for (std::size_t at = 0; at < value.size(); ++at) {
@@ -49,13 +55,11 @@ CheckedDigits checked_digits(std::string_view value, numbers::NumberSystem syste
         }
         if (value[at] == '.' ||
             (!decimal_separator.empty() && value.substr(at).starts_with(decimal_separator))) {
-            return {{},
-                    "a " + std::string(digits->name) +
-                        " value has no fraction: " + printable_quote(value)};
+            return {{}, messages::kNoFraction.in(language, {name, printable_quote(value)})};
         }
-        return {{},
-                printable_quote(character_at(value, at)) + " is not a " +
-                    std::string(digits->name) + " digit"};
+        return {
+            {},
+            messages::kNotADigit.in(language, {printable_quote(character_at(value, at)), name})};
     }
     return {std::move(checked), std::nullopt};
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/cli_error.h"
+#include "cli/messages.h"
 #include "cli/printable_quote.h"
 
 namespace vantile::cli {
@@ -17,7 +18,7 @@ bool looks_like_option(std::string_view argument) {
 }  // namespace
 
 Options::Options(std::span<const std::string_view> arguments,
-                 std::initializer_list<OptionName> known) {
+                 std::initializer_list<OptionName> known, i18n::Language language) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (argument == "--") {
@@ -32,26 +33,29 @@ Options::Options(std::span<const std::string_view> arguments,
         const std::string_view name = argument.substr(0, equals);
         const auto option = std::find_if(known.begin(), known.end(),
                                          [name](const OptionName& o) { return o.name == name; });
-        if (option == known.end()) throw UsageError("unknown option " + printable_quote(argument));
+        if (option == known.end()) {
+            throw UsageError(messages::kUnknownOption.in(language, {printable_quote(argument)}));
+        }
         if (!option->takes_value) {
             if (equals != std::string_view::npos) {
-                throw UsageError(std::string(name) + " takes no value");
+                throw UsageError(messages::kTakesNoValue.in(language, {name}));
             }
-            give(*option, std::nullopt);
+            give(*option, std::nullopt, language);
         } else if (equals != std::string_view::npos) {
-            give(*option, argument.substr(equals + 1));
+            give(*option, argument.substr(equals + 1), language);
         } else if (i + 1 < arguments.size()) {
-            give(*option, arguments[++i]);
+            give(*option, arguments[++i], language);
         } else {
-            throw UsageError(std::string(name) + " needs a value");
+            throw UsageError(messages::kNeedsAValue.in(language, {name}));
         }
     }
 }
 
-void Options::give(const OptionName& option, std::optional<std::string_view> value) {
+void Options::give(const OptionName& option, std::optional<std::string_view> value,
+                   i18n::Language language) {
     if (std::any_of(given_.begin(), given_.end(),
                     [&option](const Given& g) { return g.name == option.name; })) {
-        throw UsageError(std::string(option.name) + " given twice");
+        throw UsageError(messages::kGivenTwice.in(language, {option.name}));
     }
     given_.push_back({option.name, value});
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/cli_error.h"
+#include "cli/messages.h"
 #include "cli/number_argument.h"
 #include "cli/printable_quote.h"
 #include "quantities/exact_fraction.h"
@@ -18,7 +19,23 @@ namespace {
 using quantities::Fraction;
 
 constexpr char kListSeparator = '+';
-constexpr std::string_view kTooLarge = "result too large for a double";
+
+// What the quantity grammar found wrong, in words, with the bound it names.
+struct ProblemWords {
+    quantities::QuantityProblem problem;
+    const MessageText& words;
+    std::size_t bound = 0;
+};
+constexpr ProblemWords kProblemWords[] = {
+    {quantities::QuantityProblem::number_expected, messages::kNumberExpected},
+    {quantities::QuantityProblem::unit_name_expected, messages::kUnitNameExpected},
+    {quantities::QuantityProblem::denominator_missing, messages::kDenominatorMissing},
+    {quantities::QuantityProblem::fraction_too_long, messages::kFractionTooLong,
+     quantities::kMostFractionDigits},
+    {quantities::QuantityProblem::zero_denominator, messages::kZeroDenominator},
+    {quantities::QuantityProblem::too_many_amounts, messages::kTooManyAmounts,
+     quantities::kMostAmounts},
+};
 
 std::vector<std::string_view> listed_units(std::string_view to) {
     std::vector<std::string_view> units;
@@ -36,10 +53,18 @@ bool has_offsets(const quantities::Category& category) {
                        [](const quantities::Unit& unit) { return unit.physical.offset.numerator; });
 }
 
-std::string malformed_quantity(std::string_view text, const quantities::QuantityText& parsed) {
-    const std::string_view rest = text.substr(parsed.error_at);
-    return "malformed quantity " + printable_quote(text) + ": " + parsed.error +
-           (rest.empty() ? " at the end" : " at " + printable_quote(rest));
+std::string malformed_quantity(std::string_view text, const quantities::QuantityText& parsed,
+                               i18n::Language language) {
+    const auto found = std::find_if(
+        std::begin(kProblemWords), std::end(kProblemWords),
+        [&parsed](const ProblemWords& each) { return each.problem == parsed.problem; });
+    const std::string problem = found->words.in(language, {std::to_string(found->bound)});
+    const std::string_view rest = text.substr(parsed.problem_at);
+    if (rest.empty()) {
+        return messages::kMalformedQuantityAtTheEnd.in(language, {printable_quote(text), problem});
+    }
+    return messages::kMalformedQuantity.in(language,
+                                           {printable_quote(text), problem, printable_quote(rest)});
 }
 
 // A value in the last unit of the list, and each other unit's size in that unit.
@@ -73,11 +98,12 @@ void append_fraction(std::string& text, double value, int denominator) {
 std::optional<std::string> append_split(std::string& text, const InLastUnit& value,
                                         std::span<const std::string_view> names,
                                         const Output& output) {
-    if (!std::isfinite(value.total)) return std::string(kTooLarge);
+    const auto too_large = [&output] { return messages::kResultTooLarge.in(output.language); };
+    if (!std::isfinite(value.total)) return too_large();
     const bool named = names.size() > 1;
     if (!named && !output.fraction) {
         if (append_rendered(text, value.total, output)) return std::nullopt;
-        return std::string(kTooLarge);
+        return too_large();
     }
     double rest = std::abs(value.total);
     if (output.fraction) rest = std::round(rest * *output.fraction) / *output.fraction;
@@ -95,7 +121,7 @@ std::optional<std::string> append_split(std::string& text, const InLastUnit& val
         append_fraction(text, rest, *output.fraction);
     } else if (!append_rendered(text, rest, output)) {
         text.resize(start);
-        return std::string(kTooLarge);
+        return too_large();
     }
     if (named) {
         text += ' ';
@@ -115,20 +141,22 @@ std::optional<std::string> append_quantity(std::string& result, std::string_view
                                            const quantities::Category* category,
                                            const Output& output) {
     const auto parsed = quantities::parse_quantity(text, output.decimal_separator);
-    if (!parsed.error.empty()) return malformed_quantity(text, parsed);
-    if (output.values == Values::compare) return "--compare takes VALUE FROM TO";
+    if (parsed.problem != quantities::QuantityProblem::none) {
+        return malformed_quantity(text, parsed, output.language);
+    }
+    if (output.values == Values::compare) return messages::kCompareTakes.in(output.language);
     std::vector<std::string_view> names;
     for (const auto& part : parsed.parts) names.push_back(part.unit);
     const auto targets = listed_units(to);
     names.insert(names.end(), targets.begin(), targets.end());
     Units units;
     try {
-        units = units_of(names, category);
+        units = units_of(names, category, output.language);
     } catch (const UsageError& error) {
         return std::string(error.what());
     }
     if ((parsed.parts.size() > 1 || targets.size() > 1) && has_offsets(*units.category)) {
-        return "a sum of temperatures or a list of scales has no meaning; give one of each";
+        return messages::kSumOfTemperatures.in(output.language);
     }
     const auto last = units.units.back();
     const auto pair_to_last = [&](quantities::TypedUnit from) {
@@ -142,10 +170,10 @@ std::optional<std::string> append_quantity(std::string& result, std::string_view
         double decimal = 0;
         if (!part.decimal.empty()) {
             const auto number = number_argument_value(part.decimal, output.decimal_separator);
-            if (!number) return malformed_number(part.decimal);
+            if (!number) return malformed_number(part.decimal, output.language);
             decimal = *number;
         }
-        if (!std::isfinite(decimal)) return std::string(kTooLarge);
+        if (!std::isfinite(decimal)) return messages::kResultTooLarge.in(output.language);
         const quantities::Ratio fraction{part.numerator, part.denominator};
         const Pair pair = pair_to_last(units.units[i]);
         if (exact) {

@@ -150,7 +150,9 @@ std::string session_lines_help() {
 }
 
 int run_session(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out) {
-    const Options options(arguments, {{"--locale", true}, {"--settings-dir", true}});
+    // The session speaks English, as the window events and the reasons of its lines do.
+    constexpr auto kLanguage = i18n::Language::english;
+    const Options options(arguments, {{"--locale", true}, {"--settings-dir", true}}, kLanguage);
     const auto locale = options.value("--locale");
     const auto settings_dir = options.value("--settings-dir");
     if (!options.positional().empty()) throw UsageError("session reads its events from stdin");
@@ -161,8 +163,10 @@ int run_session(std::span<const std::string_view> arguments, std::istream& in, s
         session.settings = std::make_unique<platform::SettingsFile>(std::string(*settings_dir));
         program = shared::stored_program_state(*session.settings);
     }
-    session.window.emplace(locale ? separators_of_locale(*locale) : environment_separators(),
-                           std::move(program), session.settings.get());
+    session.window.emplace(
+        locale ? separators_of_locale(*locale, SeparatorSource::built_in_table, kLanguage)
+               : environment_separators(),
+        std::move(program), session.settings.get());
     core::window_event("activate").run(session.window->model, 0);
 
     // Each state is written as soon as it is asked for, so that a program driving the session

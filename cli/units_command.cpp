@@ -6,8 +6,8 @@
 #include "cli/cli_error.h"
 #include "cli/conversion.h"
 #include "cli/environment_language.h"
+#include "cli/messages.h"
 #include "cli/options.h"
-#include "cli/printable_quote.h"
 #include "cli/unit_listing.h"
 #include "core/form_design.h"
 #include "i18n/main_window_texts.h"
@@ -32,14 +32,11 @@ std::string category_caption(int number, i18n::Language language) {
 }  // namespace
 
 int run_units(std::span<const std::string_view> arguments, std::ostream& out) {
-    const Options options(arguments, {{"--lang", true}, {"--names"}});
-    const auto code = options.value("--lang");
-    const auto language = code ? i18n::language_of(*code) : environment_language();
-    if (!language)
-        throw UsageError("unknown language " + printable_quote(*code) + " (" +
-                         i18n::language_codes(", ") + ")");
+    // The units are listed, and the messages said, in the language of --lang or the environment.
+    const i18n::Language language = command_language(arguments);
+    const Options options(arguments, {{"--lang", true}, {"--names"}}, language);
     const auto& positional = options.positional();
-    if (positional.size() > 1) throw UsageError("units takes at most one CATEGORY");
+    if (positional.size() > 1) throw UsageError(messages::kUnitsTakes.in(language));
 
     if (positional.empty() && options.flag("--names")) {
         for (const auto& category : quantities::categories()) write_typed_names(category, out);
@@ -47,17 +44,17 @@ int run_units(std::span<const std::string_view> arguments, std::ostream& out) {
     }
     if (positional.empty()) {
         for (const auto& category : quantities::categories()) {
-            out << category.number << '\t' << category_caption(category.number, *language) << '\n';
+            out << category.number << '\t' << category_caption(category.number, language) << '\n';
         }
         return 0;
     }
-    const auto* known = &category_argument(positional[0]);
+    const auto* known = &category_argument(positional[0], language);
     if (options.flag("--names")) {
         write_typed_names(*known, out);
         return 0;
     }
     for (std::size_t row = 0; row < known->unit_count(); ++row) {
-        out << unit_line(known->unit_in_row(*language, row), *known, *language) << '\n';
+        out << unit_line(known->unit_in_row(language, row), *known, language) << '\n';
     }
     return 0;
 }

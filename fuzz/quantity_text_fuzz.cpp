@@ -17,9 +17,9 @@ bool lies_within(std::string_view part, std::string_view text) {
 
 void check(std::string_view text, std::string_view separator) {
     const auto read = vantile::quantities::parse_quantity(text, separator);
-    if (!read.error.empty()) {
+    if (read.problem != vantile::quantities::QuantityProblem::none) {
         vantile::fuzz::require(read.parts.empty(), "a refused text has no parts");
-        vantile::fuzz::require(read.error_at <= text.size(), "the error points into the text");
+        vantile::fuzz::require(read.problem_at <= text.size(), "the problem points into the text");
         return;
     }
     vantile::fuzz::require(!read.parts.empty(), "a quantity has a part");

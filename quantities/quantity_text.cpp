@@ -7,11 +7,6 @@
 namespace vantile::quantities {
 namespace {
 
-constexpr std::size_t kMostFractionDigits = 18;  // a numerator or denominator fits 64 bits
-// No one writes a sum of more amounts; the bound keeps a long text from costing a lookup of
-// every prefix of every part.
-constexpr std::size_t kMostParts = 16;
-
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -66,18 +61,18 @@ class Reader {
     }
 
     // A whole number followed by "/": the fraction's denominator, after the slash.
-    bool fraction_after(std::string_view numerator, QuantityPart& part, std::string& error) {
+    bool fraction_after(std::string_view numerator, QuantityPart& part, QuantityProblem& problem) {
         if (!take('/')) return false;
         const std::string_view denominator = digits();
         if (denominator.empty()) {
-            error = "a fraction needs its denominator after '/'";
+            problem = QuantityProblem::denominator_missing;
         } else if (numerator.size() > kMostFractionDigits ||
                    denominator.size() > kMostFractionDigits) {
-            error = "a fraction has at most 18 digits above and below";
+            problem = QuantityProblem::fraction_too_long;
         } else {
             part.numerator = whole(numerator);
             part.denominator = whole(denominator);
-            if (part.denominator == 0) error = "a fraction cannot have 0 below";
+            if (part.denominator == 0) problem = QuantityProblem::zero_denominator;
         }
         return true;
     }
@@ -112,28 +107,28 @@ class Reader {
 
 // A fraction after a whole number, behind "-" or spaces ("3-3/8", "3 3/8"); nothing taken, and
 // false, when none follows.
-bool read_mixed_fraction(Reader& reader, QuantityPart& part, std::string& error) {
+bool read_mixed_fraction(Reader& reader, QuantityPart& part, QuantityProblem& problem) {
     const std::size_t after_whole = reader.position();
     if (!reader.take('-')) reader.skip_spaces();
     const std::string_view numerator = reader.digits();
-    if (!numerator.empty() && reader.fraction_after(numerator, part, error)) return true;
+    if (!numerator.empty() && reader.fraction_after(numerator, part, problem)) return true;
     reader.go_back_to(after_whole);
     return false;
 }
 
 // An amount: a decimal, a fraction, or a whole number and a fraction. Nothing taken, and false,
 // when no amount starts here.
-bool read_amount(Reader& reader, QuantityPart& part, std::string& error) {
+bool read_amount(Reader& reader, QuantityPart& part, QuantityProblem& problem) {
     const std::size_t start = reader.position();
     const std::string_view whole = reader.digits();
-    if (!whole.empty() && reader.fraction_after(whole, part, error)) return true;
+    if (!whole.empty() && reader.fraction_after(whole, part, problem)) return true;
     const bool separator = reader.take_separator();
     const std::string_view decimals = separator ? reader.digits() : std::string_view{};
     if (whole.empty() && decimals.empty()) {
         reader.go_back_to(start);
         return false;
     }
-    if (!separator && read_mixed_fraction(reader, part, error)) {
+    if (!separator && read_mixed_fraction(reader, part, problem)) {
         part.decimal = whole;
         return true;
     }
@@ -147,9 +142,9 @@ bool read_amount(Reader& reader, QuantityPart& part, std::string& error) {
 QuantityText parse_quantity(std::string_view text, std::string_view decimal_separator) {
     QuantityText quantity;
     Reader reader(text, decimal_separator);
-    const auto fail = [&](std::string reason, std::size_t at) {
-        quantity.error = std::move(reason);
-        quantity.error_at = at;
+    const auto fail = [&](QuantityProblem problem, std::size_t at) {
+        quantity.problem = problem;
+        quantity.problem_at = at;
         quantity.parts.clear();
         return quantity;
     };
@@ -160,14 +155,18 @@ QuantityText parse_quantity(std::string_view text, std::string_view decimal_sepa
     }
     do {
         QuantityPart part;
-        std::string error;
+        auto problem = QuantityProblem::none;
         const std::size_t amount_at = reader.position();
-        if (quantity.parts.size() == kMostParts) return fail("at most 16 amounts", amount_at);
-        if (!read_amount(reader, part, error)) return fail("a number expected", amount_at);
-        if (!error.empty()) return fail(error, amount_at);
+        if (quantity.parts.size() == kMostAmounts) {
+            return fail(QuantityProblem::too_many_amounts, amount_at);
+        }
+        if (!read_amount(reader, part, problem)) {
+            return fail(QuantityProblem::number_expected, amount_at);
+        }
+        if (problem != QuantityProblem::none) return fail(problem, amount_at);
         reader.skip_spaces();
         part.unit = reader.unit_name();
-        if (part.unit.empty()) return fail("a unit name expected", reader.position());
+        if (part.unit.empty()) return fail(QuantityProblem::unit_name_expected, reader.position());
         reader.step(part.unit.size());
         reader.skip_spaces();
         quantity.parts.push_back(part);

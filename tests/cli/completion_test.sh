@@ -41,6 +41,7 @@ expect "convert" conv
 expect "units" un
 expect "--category --compare" convert --c
 expect "--exact" convert 1 --ex
+expect "--lang" convert --la
 expect "1 10 11 12" convert --category 1
 expect "--lang --names --help" units --
 expect "en" units 1 --lang e

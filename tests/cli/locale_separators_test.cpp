@@ -12,31 +12,33 @@
 namespace vantile::cli {
 namespace {
 
+constexpr auto kEnglish = i18n::Language::english;
+
 bool installed(const char* name) {
     return platform::installed_locale_separators(name).has_value();
 }
 
 TEST(LocaleSeparators, InstalledLocaleDataComesFirst) {
     if (!installed("de_CH.UTF-8")) GTEST_SKIP() << "de_CH.UTF-8 is not generated on this machine";
-    const auto swiss = separators_of_locale("de_CH", SeparatorSource::locale_data);
+    const auto swiss = separators_of_locale("de_CH", SeparatorSource::locale_data, kEnglish);
     EXPECT_EQ(swiss.thousands, "\u2019");
     EXPECT_EQ(swiss.decimal, ".");
-    EXPECT_EQ(separators_of_locale("de_CH.UTF-8", SeparatorSource::locale_data).thousands,
+    EXPECT_EQ(separators_of_locale("de_CH.UTF-8", SeparatorSource::locale_data, kEnglish).thousands,
               "\u2019");
 }
 
 TEST(LocaleSeparators, LanguageTableForLocalesThatAreNotInstalled) {
     // No machine has a locale for the region "XX": the language decides.
-    const auto italian = separators_of_locale("it_XX", SeparatorSource::locale_data);
+    const auto italian = separators_of_locale("it_XX", SeparatorSource::locale_data, kEnglish);
     EXPECT_EQ(italian.thousands, ".");
     EXPECT_EQ(italian.decimal, ",");
-    const auto french = separators_of_locale("fr_XX.UTF-8", SeparatorSource::locale_data);
+    const auto french = separators_of_locale("fr_XX.UTF-8", SeparatorSource::locale_data, kEnglish);
     EXPECT_EQ(french.thousands, "\u202f");
     EXPECT_EQ(french.decimal, ",");
 }
 
 TEST(LocaleSeparators, CLocaleGroupsWithCommas) {
-    const auto c = separators_of_locale("C", SeparatorSource::locale_data);
+    const auto c = separators_of_locale("C", SeparatorSource::locale_data, kEnglish);
     EXPECT_EQ(c.thousands, ",");
     EXPECT_EQ(c.decimal, ".");
 }
@@ -63,7 +65,7 @@ TEST_P(CountrySeparatorsTest, AreTheCountrysWhetherInstalledOrNot) {
     const bool machine_knows_it = installed(std::string(country.locale).c_str());
     for (const auto first : {SeparatorSource::built_in_table, SeparatorSource::locale_data}) {
         if (first == SeparatorSource::locale_data && machine_knows_it) continue;
-        const auto separators = separators_of_locale(country.locale, first);
+        const auto separators = separators_of_locale(country.locale, first, kEnglish);
         EXPECT_EQ(separators.thousands, country.thousands);
         EXPECT_EQ(separators.decimal, country.decimal);
     }
@@ -85,13 +87,15 @@ INSTANTIATE_TEST_SUITE_P(
 // The window's order: the built-in table first, whatever the machine's locale data says.
 TEST(LocaleSeparators, BuiltInTableFirstWhenAsked) {
     if (!installed("ru_RU.UTF-8")) GTEST_SKIP() << "ru_RU.UTF-8 is not generated on this machine";
-    EXPECT_EQ(separators_of_locale("ru_RU", SeparatorSource::built_in_table).thousands, "\u00a0");
+    EXPECT_EQ(separators_of_locale("ru_RU", SeparatorSource::built_in_table, kEnglish).thousands,
+              "\u00a0");
 }
 
 TEST(LocaleSeparators, UnknownNamesAreRefused) {
     using namespace std::string_view_literals;
     for (const std::string_view name : {"xx_YY"sv, ""sv, "de\0CH"sv}) {
-        EXPECT_THROW(separators_of_locale(name, SeparatorSource::locale_data), UsageError) << name;
+        EXPECT_THROW(separators_of_locale(name, SeparatorSource::locale_data, kEnglish), UsageError)
+            << name;
     }
 }
 

@@ -78,7 +78,7 @@ TEST(NumberArgument, RefusesWhatIsNoNumber) {
                              "1.2.3", " 5", "5 ", "&HFF"}) {
         EXPECT_EQ(number_argument_value(text), std::nullopt) << text;
     }
-    EXPECT_EQ(malformed_number("12abc"), "malformed number '12abc'");
+    EXPECT_EQ(malformed_number("12abc", i18n::Language::english), "malformed number '12abc'");
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ namespace {
 
 // The options of "convert": two flags and one option with a value.
 Options parse(const std::vector<std::string_view>& arguments) {
-    return Options(arguments, {{"--repr"}, {"--batch"}, {"--category", true}});
+    return Options(arguments, {{"--repr"}, {"--batch"}, {"--category", true}},
+                   i18n::Language::english);
 }
 
 struct Parsed {

@@ -55,7 +55,7 @@ TEST(QuantityText, ReadsSumsFractionsSpacesQuotesAndSigns) {
     };
     for (const Read& c : cases) {
         const QuantityText read = parse_quantity(c.text);
-        EXPECT_EQ(read.error, "") << c.text;
+        EXPECT_EQ(read.problem, QuantityProblem::none) << c.text;
         EXPECT_EQ(read.negative, c.negative) << c.text;
         EXPECT_EQ(parts_of(read), c.parts) << c.text;
     }
@@ -63,38 +63,38 @@ TEST(QuantityText, ReadsSumsFractionsSpacesQuotesAndSigns) {
 
 TEST(QuantityText, ReadsTheLocalesDecimalSeparator) {
     const QuantityText read = parse_quantity("1,5 m", ",");
-    ASSERT_EQ(read.error, "");
+    ASSERT_EQ(read.problem, QuantityProblem::none);
     EXPECT_EQ(parts_of(read), (std::vector<Part>{{"1,5", 0, 1, "m"}}));
-    EXPECT_NE(parse_quantity("1,5 m").error, "");
+    EXPECT_NE(parse_quantity("1,5 m").problem, QuantityProblem::none);
 }
 
 struct Refused {
     std::string_view text;
-    std::string_view error;
-    std::size_t at;  // the byte the error points at
+    QuantityProblem problem;
+    std::size_t at;  // the byte the problem is at
 };
 
 TEST(QuantityText, SaysWhatIsWrongAndWhere) {
     const Refused cases[] = {
-        {"", "a number expected", 0},
-        {"5", "a unit name expected", 1},
-        {"5ft11", "a unit name expected", 5},
-        {"5 xyz", "a unit name expected", 2},
-        {"5 ft x", "a number expected", 5},
-        {" 5 ft", "a number expected", 0},
-        {"- 5 ft", "a number expected", 1},
-        {"5 ft -3 in", "a number expected", 5},
-        {"1/0 in", "a fraction cannot have 0 below", 0},
-        {"3-3/ in", "a fraction needs its denominator after '/'", 0},
-        {"1234567890123456789/2 in", "a fraction has at most 18 digits above and below", 0},
-        {"1.5/2 in", "a unit name expected", 3},
-        {"ft", "a number expected", 0},
-        {"1m1m1m1m1m1m1m1m1m1m1m1m1m1m1m1m1m", "at most 16 amounts", 32},
+        {"", QuantityProblem::number_expected, 0},
+        {"5", QuantityProblem::unit_name_expected, 1},
+        {"5ft11", QuantityProblem::unit_name_expected, 5},
+        {"5 xyz", QuantityProblem::unit_name_expected, 2},
+        {"5 ft x", QuantityProblem::number_expected, 5},
+        {" 5 ft", QuantityProblem::number_expected, 0},
+        {"- 5 ft", QuantityProblem::number_expected, 1},
+        {"5 ft -3 in", QuantityProblem::number_expected, 5},
+        {"1/0 in", QuantityProblem::zero_denominator, 0},
+        {"3-3/ in", QuantityProblem::denominator_missing, 0},
+        {"1234567890123456789/2 in", QuantityProblem::fraction_too_long, 0},
+        {"1.5/2 in", QuantityProblem::unit_name_expected, 3},
+        {"ft", QuantityProblem::number_expected, 0},
+        {"1m1m1m1m1m1m1m1m1m1m1m1m1m1m1m1m1m", QuantityProblem::too_many_amounts, 32},
     };
     for (const Refused& c : cases) {
         const QuantityText read = parse_quantity(c.text);
-        EXPECT_EQ(read.error, c.error) << c.text;
-        EXPECT_EQ(read.error_at, c.at) << c.text;
+        EXPECT_EQ(read.problem, c.problem) << c.text;
+        EXPECT_EQ(read.problem_at, c.at) << c.text;
         EXPECT_TRUE(read.parts.empty()) << c.text;
     }
 }
