@@ -21,6 +21,11 @@ struct CategoryWords {
     quantities::Ratio definition_unit_size;
 };
 
+// Liquid and dry capacity share many names (l, Gill (english), imp gal): such a name means
+// liquid capacity, as it does for most people, unless the other unit or --category decides.
+inline constexpr quantities::CategoryId kSharedNamesMean = quantities::CategoryId::liquid_capacity;
+inline constexpr quantities::CategoryId kSharedNamesAlsoIn = quantities::CategoryId::dry_capacity;
+
 // The category a CATEGORY text names: its number (1 to kCategoryCount) or one of its names.
 std::optional<int> category_named(std::string_view text);
 

@@ -24,12 +24,6 @@
 #include "runtime/shortest_text.h"
 
 namespace vantile::cli {
-namespace {
-
-constexpr int kLiquidCapacity = 4;
-constexpr int kDryCapacity = 5;
-
-}  // namespace
 
 bool append_rendered(std::string& text, double value, const Output& output) {
     if (!std::isfinite(value)) return false;
@@ -61,7 +55,8 @@ std::string category_label(const quantities::Category& category) {
     return std::to_string(category.number) + " (" + std::string(category.routine) + ")";
 }
 
-// "; did you mean 'a', 'b' or 'c'?" for the names of `categories` nearest to `name`, or nothing.
+}  // namespace
+
 std::string did_you_mean(std::span<const quantities::Category> categories, std::string_view name,
                          i18n::Language language) {
     std::vector<std::string> near;
@@ -71,6 +66,8 @@ std::string did_you_mean(std::span<const quantities::Category> categories, std::
     if (near.empty()) return {};
     return messages::kDidYouMean.in(language, {one_of(near, language)});
 }
+
+namespace {
 
 std::string not_in_category(std::string_view name, const quantities::Category& category,
                             i18n::Language language) {
@@ -83,12 +80,11 @@ std::string unknown_unit(std::string_view name, i18n::Language language) {
         language, {printable_quote(name), did_you_mean(quantities::categories(), name, language)});
 }
 
-// Liquid and dry capacity share many names; such a name means liquid capacity, as it does for
-// most people, unless the other unit or --category decides.
+// Names that only the two capacities share, which mean the liquid one.
 template <class Found>
 bool only_liquid_and_dry(const std::vector<Found>& found) {
-    return found.size() == 2 && found[0].category->number == kLiquidCapacity &&
-           found[1].category->number == kDryCapacity;
+    return found.size() == 2 && found[0].category->is(kSharedNamesMean) &&
+           found[1].category->is(kSharedNamesAlsoIn);
 }
 
 numbers::NumberSystem number_system(const Pair& pair, const quantities::TypedUnit& unit) {

@@ -40,6 +40,10 @@ struct Pair {
 // other text. So do the functions below that find units by name.
 const quantities::Category& category_argument(std::string_view text, i18n::Language language);
 
+// "; did you mean 'a', 'b' or 'c'?" for the names of `categories` nearest to `name`, or nothing.
+std::string did_you_mean(std::span<const quantities::Category> categories, std::string_view name,
+                         i18n::Language language);
+
 // The units FROM and TO of `category`; throws UsageError naming the one it lacks.
 Pair pair_in(const quantities::Category& category, std::string_view from, std::string_view to,
              i18n::Language language);

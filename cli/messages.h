@@ -148,6 +148,23 @@ inline constexpr MessageText kSumOfTemperatures{
                   "eine Summe von Temperaturen oder eine Liste von Skalen ergibt keinen Sinn; "
                   "geben Sie je eine an"}};
 
+// The units listing: after the definition of a unit of liquid or of dry capacity with a name
+// that the other capacity has too.
+inline constexpr MessageText kSharedNameMeansThisUnit{LanguageTexts{
+    "; un nome in comune con la capacità per aridi indica questa unità, salvo che l'altra unità "
+    "o --category decida altrimenti",
+    "; a name it shares with dry capacity means this unit unless the other unit or --category "
+    "decides otherwise",
+    "; ein Name, den sie mit den Trockenmaßen teilt, meint diese Einheit, wenn nicht die andere "
+    "Einheit oder --category anders entscheidet"}};
+inline constexpr MessageText kSharedNameMeansTheOther{LanguageTexts{
+    "; un nome in comune con la capacità per liquidi indica l'unità per liquidi, salvo che "
+    "l'altra unità o --category decida altrimenti",
+    "; a name it shares with liquid capacity means the liquid unit unless the other unit or "
+    "--category decides otherwise",
+    "; ein Name, den sie mit den Flüssigkeitsmaßen teilt, meint das Flüssigkeitsmaß, wenn nicht "
+    "die andere Einheit oder --category anders entscheidet"}};
+
 // The batch's lines.
 inline constexpr MessageText kOneFieldFound{
     LanguageTexts{"attesi CATEGORY<TAB>VALUE<TAB>FROM<TAB>TO, trovato {1} campo",

@@ -53,18 +53,34 @@ bool has_offsets(const quantities::Category& category) {
                        [](const quantities::Unit& unit) { return unit.physical.offset.numerator; });
 }
 
+// The word where a unit name was expected: up to the next blank or digit.
+std::string_view word_at(std::string_view rest) {
+    const auto end = std::find_if(rest.begin(), rest.end(), [](char c) {
+        return c == ' ' || c == '\t' || (c >= '0' && c <= '9');
+    });
+    return rest.substr(0, static_cast<std::size_t>(end - rest.begin()));
+}
+
+// Why the text is no quantity and where; where a unit name was expected, the names nearest to
+// the word there, of the category chosen or of all.
 std::string malformed_quantity(std::string_view text, const quantities::QuantityText& parsed,
-                               i18n::Language language) {
+                               const quantities::Category* category, i18n::Language language) {
     const auto found = std::find_if(
         std::begin(kProblemWords), std::end(kProblemWords),
         [&parsed](const ProblemWords& each) { return each.problem == parsed.problem; });
     const std::string problem = found->words.in(language, {std::to_string(found->bound)});
     const std::string_view rest = text.substr(parsed.problem_at);
+    std::string suggestions;
+    if (parsed.problem == quantities::QuantityProblem::unit_name_expected) {
+        const auto categories = category ? std::span(category, 1) : quantities::categories();
+        suggestions = did_you_mean(categories, word_at(rest), language);
+    }
     if (rest.empty()) {
         return messages::kMalformedQuantityAtTheEnd.in(language, {printable_quote(text), problem});
     }
-    return messages::kMalformedQuantity.in(language,
-                                           {printable_quote(text), problem, printable_quote(rest)});
+    return messages::kMalformedQuantity.in(
+               language, {printable_quote(text), problem, printable_quote(rest)}) +
+           suggestions;
 }
 
 // A value in the last unit of the list, and each other unit's size in that unit.
@@ -142,7 +158,7 @@ std::optional<std::string> append_quantity(std::string& result, std::string_view
                                            const Output& output) {
     const auto parsed = quantities::parse_quantity(text, output.decimal_separator);
     if (parsed.problem != quantities::QuantityProblem::none) {
-        return malformed_quantity(text, parsed, output.language);
+        return malformed_quantity(text, parsed, category, output.language);
     }
     if (output.values == Values::compare) return messages::kCompareTakes.in(output.language);
     std::vector<std::string_view> names;

@@ -1,7 +1,6 @@
 #include "cli/units_command.h"
 
-#include <algorithm>
-#include <string>
+#include <ostream>
 
 #include "cli/cli_error.h"
 #include "cli/conversion.h"
@@ -9,27 +8,9 @@
 #include "cli/messages.h"
 #include "cli/options.h"
 #include "cli/unit_listing.h"
-#include "core/form_design.h"
-#include "i18n/main_window_texts.h"
 #include "quantities/catalogue.h"
 
 namespace vantile::cli {
-namespace {
-
-// A category button's caption without its access-key mark.
-std::string category_caption(int number, i18n::Language language) {
-    const std::string_view control = core::design_of(core::option3(number - 1)).name;
-    for (const auto& row : i18n::main_window_texts()) {
-        if (row.control == control) {
-            std::string caption(row.in(language));
-            caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
-            return caption;
-        }
-    }
-    return std::string(control);
-}
-
-}  // namespace
 
 int run_units(std::span<const std::string_view> arguments, std::ostream& out) {
     // The units are listed, and the messages said, in the language of --lang or the environment.
@@ -44,7 +25,7 @@ int run_units(std::span<const std::string_view> arguments, std::ostream& out) {
     }
     if (positional.empty()) {
         for (const auto& category : quantities::categories()) {
-            out << category.number << '\t' << category_caption(category.number, language) << '\n';
+            out << category_line(category, language) << '\n';
         }
         return 0;
     }

@@ -6,8 +6,9 @@
 
 namespace vantile::cli {
 
-// vantile-cli units [CATEGORY] [--lang it|en|de] [--names]: the categories, the units of one
-// category with their other names, or with --names every name the units can be typed by.
+// vantile-cli units [CATEGORY] [--lang it|en|de] [--names]: the categories with the names they are
+// typed by, the units of one category with their other names, or with --names every name the
+// units can be typed by.
 int run_units(std::span<const std::string_view> arguments, std::ostream& out);
 
 }  // namespace vantile::cli

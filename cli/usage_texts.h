@@ -60,10 +60,11 @@ Comandi:
       sullo stderr; le righe più lunghe di 1 MiB sono rifiutate così.
       esempio: printf '1\t1\tLine\tInch\n' | vantile-cli convert --batch --repr
   units [CATEGORIA] [--lang {languages}] [--names]
-      Elenca le categorie, o le unità di una categoria (numero o nome) nell'ordine
-      dell'elenco, ciascuna con una tabulazione e i suoi altri nomi ("kW=1e3" sono 1000
-      watt) e una tabulazione e la sua definizione fisica con la fonte; --names scrive
-      ogni nome con cui si possono indicare le unità, uno per riga.
+      Elenca le categorie, ciascuna con una tabulazione e i nomi con cui si può indicare,
+      o le unità di una categoria (numero o nome) nell'ordine dell'elenco, ciascuna con
+      una tabulazione e i suoi altri nomi ("kW=1e3" sono 1000 watt) e una tabulazione e
+      la sua definizione fisica con la fonte; --names scrive ogni nome con cui si possono
+      indicare le unità, uno per riga.
       esempio: vantile-cli units 1 --lang de
   session [--locale NOME] [--settings-dir CARTELLA]
       Guida la finestra del convertitore con un evento per riga dello stdin e ne scrive
@@ -129,10 +130,10 @@ Commands:
       stderr; lines longer than 1 MiB are refused that way.
       example: printf '1\t1\tLine\tInch\n' | vantile-cli convert --batch --repr
   units [CATEGORY] [--lang {languages}] [--names]
-      Lists the categories, or the units of one category (number or name) in list
-      order, each with a tab and its other names ("kW=1e3" is 1000 watts) and a tab and
-      its physical definition with its source; --names prints every name the units can
-      be typed by, one per line.
+      Lists the categories, each with a tab and the names it can be typed by, or the
+      units of one category (number or name) in list order, each with a tab and its other
+      names ("kW=1e3" is 1000 watts) and a tab and its physical definition with its
+      source; --names prints every name the units can be typed by, one per line.
       example: vantile-cli units 1 --lang de
   session [--locale NAME] [--settings-dir DIR]
       Drives the converter window with one event per stdin line and prints its state as
@@ -202,7 +203,8 @@ Befehle:
       abgelehnt.
       Beispiel: printf '1\t1\tLine\tInch\n' | vantile-cli convert --batch --repr
   units [KATEGORIE] [--lang {languages}] [--names]
-      Listet die Kategorien oder die Einheiten einer Kategorie (Nummer oder Name) in der
+      Listet die Kategorien, jede mit einem Tabulator und den Namen, mit denen sie
+      angegeben werden kann, oder die Einheiten einer Kategorie (Nummer oder Name) in der
       Reihenfolge der Liste, jede mit einem Tabulator und ihren anderen Namen ("kW=1e3"
       sind 1000 Watt) und einem Tabulator und ihrer physikalischen Definition mit Quelle;
       --names schreibt jeden Namen, mit dem die Einheiten angegeben werden können, einen

@@ -208,6 +208,7 @@ std::vector<std::string_view> suggestions(std::span<const Category> categories,
     struct Candidate {
         std::size_t distance;
         std::string_view text;
+        std::string folded;
     };
     std::vector<Candidate> near;
     for (const Category& category : categories) {
@@ -220,7 +221,7 @@ std::vector<std::string_view> suggestions(std::span<const Category> categories,
                 if (!begins && length_difference(folded, candidate) > kMostEdits) continue;
                 const std::size_t distance = begins ? 1 : edit_distance(folded, candidate);
                 if (distance <= kMostEdits && distance < folded.size()) {
-                    near.push_back({distance, typed.text});
+                    near.push_back({distance, typed.text, candidate});
                 }
             }
         }
@@ -228,11 +229,15 @@ std::vector<std::string_view> suggestions(std::span<const Category> categories,
     std::stable_sort(near.begin(), near.end(), [](const Candidate& a, const Candidate& b) {
         return a.distance < b.distance;
     });
+    // Names that differ only in case or accents ("barrels", "Barrels") are one suggestion.
     std::vector<std::string_view> texts;
+    std::vector<std::string_view> folded_texts;
     for (const Candidate& candidate : near) {
         if (texts.size() == kMostSuggestions) break;
-        if (std::find(texts.begin(), texts.end(), candidate.text) == texts.end()) {
+        if (std::find(folded_texts.begin(), folded_texts.end(), candidate.folded) ==
+            folded_texts.end()) {
             texts.push_back(candidate.text);
+            folded_texts.push_back(candidate.folded);
         }
     }
     return texts;

@@ -46,7 +46,8 @@ std::size_t longest_typed_name();
 // Up to three names of the categories' units nearest to `name` by edit distance (insertions,
 // deletions and substitutions of bytes of the folded names), at most 3 edits and fewer than
 // the folded name's length, or beginning with the folded name of 3 bytes or more (counted as
-// one edit); nearest first, then in category and table order, each text once.
+// one edit); nearest first, then in category and table order, names that fold to the same
+// text once (the first of them).
 std::vector<std::string_view> suggestions(std::span<const Category> categories,
                                           std::string_view name);
 

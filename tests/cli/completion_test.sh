@@ -43,6 +43,12 @@ expect "--category --compare" convert --c
 expect "--exact" convert 1 --ex
 expect "--lang" convert --la
 expect "1 10 11 12" convert --category 1
+# Categories by name too, in every language, as "units" lists them.
+expect "length" convert --category leng
+expect_among "Länge" convert --category L
+expect_among "liquid\\ capacity" convert --category liquid
+expect "Druck" units Dr
+expect_among "12" units 1
 expect "--lang --names --help" units --
 expect "en" units 1 --lang e
 expect "it en de" units --lang ""

@@ -375,6 +375,49 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"CompareNumberSystems", {"--compare", "1", "dec", "hex"}, {"number systems"}}),
     [](const ::testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
 
+// The reason an argument is no unit, with the three names nearest to it: of the category chosen
+// (by --category or a batch line), else of every category; names that differ only in case or
+// accents are one suggestion.
+TEST(ConvertSuggestions, NearestNamesOfTheCategoryChosenEachOnce) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::string input;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"1", "parsecs", "m"}, "", "unknown unit 'parsecs'; did you mean 'ares' or 'barrels'?"},
+        {{"1", "kgg", "m"}, "", "unknown unit 'kgg'; did you mean 'kg', 'Kgm' or 'km'?"},
+        {{"--category", "length", "1", "kgg", "m"},
+         "",
+         "'kgg' is not a unit of category 1 (lunghezza); did you mean 'km'?"},
+        {{"5 ounse", "m"},
+         "",
+         "malformed quantity '5 ounse': a unit name expected at 'ounse'; did you mean 'Ounce', "
+         "'ounces' or 'Unze'?"},
+        {{"--category", "1", "5 ft 3 ounse", "m"},
+         "",
+         "malformed quantity '5 ft 3 ounse': a unit name expected at 'ounse'; did you mean 'Line' "
+         "or 'Fuß'?"},
+        {{"--batch"},
+         "1\t1\tkgg\tm\n",
+         "vantile-cli: line 1: 'kgg' is not a unit of category 1 (lunghezza); did you mean "
+         "'km'?\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string_view> arguments{"--lang", "en"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        std::istringstream in(c.input);
+        std::ostringstream out;
+        std::ostringstream err;
+        try {
+            run_convert(arguments, in, out, err);
+            EXPECT_EQ(err.str(), c.message);
+        } catch (const UsageError& error) {
+            EXPECT_EQ(error.what(), c.message);
+        }
+    }
+}
+
 TEST(ConvertBatch, OneLinePerConversionAndEmptyWhereThereIsNone) {
     const std::string input =
         "1\t1\tLine\tInch\n"

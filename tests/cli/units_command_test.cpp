@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/category_names.h"
 #include "cli/cli_error.h"
 #include "tests/cli/run_command.h"
 #include "tests/scoped_environment.h"
@@ -24,6 +25,12 @@ std::vector<std::string> units(std::initializer_list<std::string_view> arguments
 // The units' names in a listing, without the other names after a tab.
 std::vector<std::string> names_only(std::vector<std::string> lines) {
     for (auto& line : lines) line = line.substr(0, line.find('\t'));
+    return lines;
+}
+
+// A category's line without the names it is typed by.
+std::vector<std::string> names_only_after_number(std::vector<std::string> lines) {
+    for (auto& line : lines) line = line.substr(0, line.rfind('\t'));
     return lines;
 }
 
@@ -115,11 +122,72 @@ TEST(Units, NamesListsEveryTypedNameOnce) {
 }
 
 TEST(Units, WithoutACategoryListsTheCategoriesWithoutAccessKeys) {
-    const auto italian = units({"--lang", "it"});
+    const auto italian = names_only_after_number(units({"--lang", "it"}));
     ASSERT_EQ(italian.size(), 12u);
     EXPECT_EQ(italian.front(), "1\tLunghezza");
     EXPECT_EQ(italian.back(), "12\tNumeri");
-    EXPECT_EQ(units({"--lang", "de"})[1], "2\tFläche");
+    EXPECT_EQ(names_only_after_number(units({"--lang", "de"}))[1], "2\tFläche");
+}
+
+// The third column of the categories is what --category, units and the batch take (and what
+// the bash completion offers): every name there is taken as that category.
+TEST(Units, EachCategoryNameListedIsTakenAsThatCategory) {
+    const auto lines = units({"--lang", "en"});
+    EXPECT_EQ(lines.front(), "1\tLenght\tlunghezza, length, Länge");
+    for (const std::string& line : lines) {
+        const int number = std::stoi(line);
+        std::string_view names = std::string_view(line).substr(line.rfind('\t') + 1);
+        while (!names.empty()) {
+            const auto comma = names.find(", ");
+            const std::string_view name = names.substr(0, comma);
+            EXPECT_EQ(category_named(name), number) << name;
+            names.remove_prefix(comma == std::string_view::npos ? names.size() : comma + 2);
+        }
+    }
+}
+
+struct SharedNames {
+    std::string_view category;
+    const char* language;
+    std::string_view unit;
+    std::string_view note;  // what the definition ends with; empty for a unit with no shared name
+};
+
+// Liquid and dry capacity share names, which mean the liquid unit: each unit of either with such
+// a name says so after its definition, in the listing's language.
+TEST(Units, NamesSharedByTheCapacitiesSayWhichTheyMean) {
+    constexpr std::string_view kLiquidMeans =
+        "; a name it shares with dry capacity means this unit unless the other unit or --category "
+        "decides otherwise";
+    constexpr std::string_view kDryGivesWay =
+        "; a name it shares with liquid capacity means the liquid unit unless the other unit or "
+        "--category decides otherwise";
+    const SharedNames cases[] = {
+        {"4", "en", "Gill (english)", kLiquidMeans},
+        {"4", "en", "Liter", kLiquidMeans},
+        {"4", "en", "Hogshead (american)", ""},
+        {"5", "en", "Gill (english)", kDryGivesWay},
+        {"5", "en", "Pint (american)", kDryGivesWay},
+        {"5", "en", "Last", ""},
+        {"5", "de", "Liter",
+         "; ein Name, den sie mit den Flüssigkeitsmaßen teilt, meint das Flüssigkeitsmaß, wenn "
+         "nicht die andere Einheit oder --category anders entscheidet"},
+        {"1", "en", "Foot", ""},
+    };
+    for (const SharedNames& c : cases) {
+        SCOPED_TRACE(std::string(c.category) + " " + c.language + " " + std::string(c.unit));
+        const auto lines = units({c.category, "--lang", c.language});
+        const auto line = std::find_if(lines.begin(), lines.end(), [&c](const std::string& each) {
+            return each.starts_with(std::string(c.unit) + '\t');
+        });
+        ASSERT_NE(line, lines.end());
+        const std::string text = definition(*line);
+        if (c.note.empty()) {
+            EXPECT_FALSE(text.ends_with(kLiquidMeans) || text.ends_with(kDryGivesWay)) << text;
+        } else {
+            EXPECT_TRUE(text.ends_with(c.note)) << text;
+        }
+    }
 }
 
 TEST(Units, RefusesWhatItDoesNotKnow) {

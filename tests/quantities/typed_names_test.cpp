@@ -141,6 +141,21 @@ TEST(Suggestions, NamesTheTextBeginsAreNear) {
     EXPECT_EQ(suggestions(categories(), "atmosph").front(), "atmosphere");
 }
 
+// Names that fold to the same text ("barrels", "Barrels") are suggested once, the first of them.
+TEST(Suggestions, NamesDifferingOnlyInCaseOrAccentsAreOneSuggestion) {
+    for (const std::string_view typed :
+         {"parsecs", "barel", "pintt", "Gallonn", "metri", "Liters"}) {
+        const auto near = suggestions(categories(), typed);
+        for (std::size_t i = 0; i < near.size(); ++i) {
+            for (std::size_t j = i + 1; j < near.size(); ++j) {
+                EXPECT_NE(fold_name(near[i]), fold_name(near[j])) << typed;
+            }
+        }
+    }
+    EXPECT_EQ(suggestions(categories(), "parsecs"),
+              (std::vector<std::string_view>{"ares", "barrels"}));
+}
+
 TEST(Suggestions, NoneForNamesFarFromEveryUnit) {
     EXPECT_TRUE(suggestions(categories(), "xyzzyqwv").empty());
     // A one-letter name is one edit from every other short symbol: nothing is suggested.
