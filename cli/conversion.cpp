@@ -39,9 +39,27 @@ bool append_rendered(std::string& text, double value, const Output& output) {
     return true;
 }
 
-namespace {
+double printed_value(double value, const Output& output) {
+    std::string text;
+    if (!append_rendered(text, value, output)) return value;
+    if (output.decimals) {
+        // The result display's separators, read back as the C locale writes numbers.
+        const runtime::Separators& separators = output.separators;
+        if (!separators.thousands.empty()) {
+            for (auto at = text.find(separators.thousands); at != std::string::npos;
+                 at = text.find(separators.thousands, at)) {
+                text.erase(at, separators.thousands.size());
+            }
+        }
+        if (const auto at = text.find(separators.decimal); at != std::string::npos) {
+            text.replace(at, separators.decimal.size(), ".");
+        }
+    }
+    double printed = value;
+    std::from_chars(text.data(), text.data() + text.size(), printed);
+    return printed;
+}
 
-// The relative difference of the table's value from the exact one, with three digits.
 std::string relative_difference(double table, double exact) {
     const double difference = exact == table ? 0 : std::abs(table - exact) / std::abs(exact);
     std::array<char, 32> text{};
@@ -50,6 +68,8 @@ std::string relative_difference(double table, double exact) {
                          .ptr;
     return std::string(text.data(), end);
 }
+
+namespace {
 
 std::string category_label(const quantities::Category& category) {
     return std::to_string(category.number) + " (" + std::string(category.routine) + ")";

@@ -65,6 +65,13 @@ double exact_result(const Pair& pair, double value);
 // range of a double.
 bool append_rendered(std::string& text, double value, const Output& output);
 
+// The value that the output prints for `value`, read back: rounded to the digits it shows.
+double printed_value(double value, const Output& output);
+
+// The relative difference of the table's value from the exact one, with three digits ("1.2e-07"),
+// as --compare prints it.
+std::string relative_difference(double table, double exact);
+
 // A category and the units that names stand for in it.
 struct Units {
     const quantities::Category* category;

@@ -139,9 +139,6 @@ inline constexpr MessageText kZeroDenominator{
                   "ein Bruch kann nicht 0 im Nenner haben"}};
 inline constexpr MessageText kTooManyAmounts{
     LanguageTexts{"al massimo {1} quantità", "at most {1} amounts", "höchstens {1} Beträge"}};
-inline constexpr MessageText kCompareTakes{LanguageTexts{"--compare vuole VALUE FROM TO",
-                                                         "--compare takes VALUE FROM TO",
-                                                         "--compare nimmt VALUE FROM TO"}};
 inline constexpr MessageText kSumOfTemperatures{
     LanguageTexts{"una somma di temperature o un elenco di scale non ha senso; indicarne una sola",
                   "a sum of temperatures or a list of scales has no meaning; give one of each",

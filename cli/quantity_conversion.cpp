@@ -108,9 +108,25 @@ void append_fraction(std::string& text, double value, int denominator) {
     text += std::to_string(numerator / common) + '/' + std::to_string(denominator / common);
 }
 
-// Whole numbers of every unit but the last, largest first, and the rest in the last; with
-// --fraction the value is first rounded to the nearest fraction, so a rounding that reaches a
-// whole unit carries into the units before.
+// Whole numbers of every unit but the last, largest first, and the rest in the last.
+struct Split {
+    std::vector<double> counts;
+    double rest;
+};
+
+Split split(double magnitude, std::span<const double> sizes) {
+    Split parts{{}, magnitude};
+    for (const double size : sizes) {
+        const double count = std::floor(parts.rest / size);
+        parts.rest = std::max(0.0, parts.rest - count * size);
+        parts.counts.push_back(count);
+    }
+    return parts;
+}
+
+// Whole numbers of every unit but the last, largest first, and the rest in the last. The rest
+// is rounded as it is printed first, to the nearest fraction with --fraction, and a rounding
+// that reaches a whole unit before it carries into the units before: never "5 ft 12 in".
 std::optional<std::string> append_split(std::string& text, const InLastUnit& value,
                                         std::span<const std::string_view> names,
                                         const Output& output) {
@@ -121,21 +137,30 @@ std::optional<std::string> append_split(std::string& text, const InLastUnit& val
         if (append_rendered(text, value.total, output)) return std::nullopt;
         return too_large();
     }
-    double rest = std::abs(value.total);
-    if (output.fraction) rest = std::round(rest * *output.fraction) / *output.fraction;
+    double magnitude = std::abs(value.total);
+    if (output.fraction) magnitude = std::round(magnitude * *output.fraction) / *output.fraction;
+    Split parts = split(magnitude, value.sizes);
+    if (!output.fraction && !value.sizes.empty()) {
+        const double printed = printed_value(parts.rest, output);
+        if (printed >= value.sizes.back()) {
+            double carried = printed;
+            for (std::size_t i = 0; i < parts.counts.size(); ++i) {
+                carried += parts.counts[i] * value.sizes[i];
+            }
+            parts = split(carried, value.sizes);
+        }
+    }
     const std::size_t start = text.size();
-    if (std::signbit(value.total) && rest != 0) text += '-';
-    for (std::size_t i = 0; i + 1 < names.size(); ++i) {
-        const double count = std::floor(rest / value.sizes[i]);
-        rest = std::max(0.0, rest - count * value.sizes[i]);
-        append_whole(text, count);
+    if (std::signbit(value.total) && magnitude != 0) text += '-';
+    for (std::size_t i = 0; i < parts.counts.size(); ++i) {
+        append_whole(text, parts.counts[i]);
         text += ' ';
         text += names[i];
         text += ' ';
     }
     if (output.fraction) {
-        append_fraction(text, rest, *output.fraction);
-    } else if (!append_rendered(text, rest, output)) {
+        append_fraction(text, parts.rest, *output.fraction);
+    } else if (!append_rendered(text, parts.rest, output)) {
         text.resize(start);
         return too_large();
     }
@@ -144,6 +169,41 @@ std::optional<std::string> append_split(std::string& text, const InLastUnit& val
         text += names.back();
     }
     return std::nullopt;
+}
+
+// An amount as written: a decimal and a fraction added to it.
+struct Amount {
+    double decimal;
+    quantities::Ratio fraction;
+};
+
+// The amounts, each of its unit, summed in the last unit of the list, and each unit of the list
+// but the last as a size in it: by the table, or through the definitions exactly.
+InLastUnit in_last_unit(std::span<const Amount> amounts, bool negative, const Units& units,
+                        bool exact) {
+    const auto last = units.units.back();
+    const auto pair_to_last = [&](quantities::TypedUnit from) {
+        return Pair{units.category, from, last};
+    };
+    InLastUnit value{0, {}};
+    Fraction exact_total;
+    for (std::size_t i = 0; i < amounts.size(); ++i) {
+        const Pair pair = pair_to_last(units.units[i]);
+        if (exact) {
+            exact_total = exact_total + exact_in_target(pair, Fraction(amounts[i].decimal) +
+                                                                  Fraction(amounts[i].fraction));
+        } else {
+            value.total +=
+                table_result(pair, amounts[i].decimal + amounts[i].fraction.approximate());
+        }
+    }
+    if (exact) value.total = exact_total.nearest_double();
+    if (negative) value.total = -value.total;
+    for (std::size_t i = amounts.size(); i + 1 < units.units.size(); ++i) {
+        const Pair pair = pair_to_last(units.units[i]);
+        value.sizes.push_back(exact ? exact_result(pair, 1) : table_result(pair, 1));
+    }
+    return value;
 }
 
 }  // namespace
@@ -160,7 +220,6 @@ std::optional<std::string> append_quantity(std::string& result, std::string_view
     if (parsed.problem != quantities::QuantityProblem::none) {
         return malformed_quantity(text, parsed, category, output.language);
     }
-    if (output.values == Values::compare) return messages::kCompareTakes.in(output.language);
     std::vector<std::string_view> names;
     for (const auto& part : parsed.parts) names.push_back(part.unit);
     const auto targets = listed_units(to);
@@ -174,38 +233,39 @@ std::optional<std::string> append_quantity(std::string& result, std::string_view
     if ((parsed.parts.size() > 1 || targets.size() > 1) && has_offsets(*units.category)) {
         return messages::kSumOfTemperatures.in(output.language);
     }
-    const auto last = units.units.back();
-    const auto pair_to_last = [&](quantities::TypedUnit from) {
-        return Pair{units.category, from, last};
-    };
-    const bool exact = output.values == Values::exact;
-    InLastUnit value{0, {}};
-    Fraction exact_total;
-    for (std::size_t i = 0; i < parsed.parts.size(); ++i) {
-        const auto& part = parsed.parts[i];
-        double decimal = 0;
+    std::vector<Amount> amounts;
+    for (const auto& part : parsed.parts) {
+        Amount amount{0, {part.numerator, part.denominator}};
         if (!part.decimal.empty()) {
             const auto number = number_argument_value(part.decimal, output.decimal_separator);
             if (!number) return malformed_number(part.decimal, output.language);
-            decimal = *number;
+            amount.decimal = *number;
         }
-        if (!std::isfinite(decimal)) return messages::kResultTooLarge.in(output.language);
-        const quantities::Ratio fraction{part.numerator, part.denominator};
-        const Pair pair = pair_to_last(units.units[i]);
-        if (exact) {
-            exact_total =
-                exact_total + exact_in_target(pair, Fraction(decimal) + Fraction(fraction));
-        } else {
-            value.total += table_result(pair, decimal + fraction.approximate());
-        }
+        if (!std::isfinite(amount.decimal)) return messages::kResultTooLarge.in(output.language);
+        amounts.push_back(amount);
     }
-    if (exact) value.total = exact_total.nearest_double();
-    if (parsed.negative) value.total = -value.total;
-    for (std::size_t i = parsed.parts.size(); i + 1 < units.units.size(); ++i) {
-        const Pair pair = pair_to_last(units.units[i]);
-        value.sizes.push_back(exact ? exact_result(pair, 1) : table_result(pair, 1));
+    const auto in_last = [&](bool exact) {
+        return in_last_unit(amounts, parsed.negative, units, exact);
+    };
+    if (output.values != Values::compare) {
+        return append_split(result, in_last(output.values == Values::exact), targets, output);
     }
-    return append_split(result, value, targets, output);
+    // Both values split as the list asks, and how far apart they are before any rounding.
+    const InLastUnit table = in_last(false);
+    const InLastUnit exact = in_last(true);
+    const std::size_t start = result.size();
+    auto reason = append_split(result, table, targets, output);
+    if (!reason) {
+        result += '\t';
+        reason = append_split(result, exact, targets, output);
+    }
+    if (reason) {
+        result.resize(start);
+        return reason;
+    }
+    result += '\t';
+    result += relative_difference(table.total, exact.total);
+    return std::nullopt;
 }
 
 }  // namespace vantile::cli

@@ -229,7 +229,24 @@ INSTANTIATE_TEST_SUITE_P(
         Converted{"FractionOfOneUnit", {"--exact", "--fraction", "16", "1", "cm", "in"}, "3/8"},
         Converted{"NegativeList",
                   {"--exact", "--fraction", "8", "--", "-180", "cm", "ft+in"},
-                  "-5 ft 10 7/8 in"}),
+                  "-5 ft 10 7/8 in"},
+        // Without --fraction the last part is rounded as it is printed first, and carries too.
+        Converted{
+            "RestPrintedAsAWholeFootCarries", {"1.9999999999999996", "ft", "ft+in"}, "2 ft 0 in"},
+        Converted{"RestCarriesThroughEveryUnit",
+                  {"35.99999999999999", "in", "yd+ft+in"},
+                  "1 yd 0 ft 0 in"},
+        Converted{"NegativeRestCarries", {"--", "-5.999999999999999", "ft", "ft+in"}, "-6 ft 0 in"},
+        Converted{"SignificantDigitsCarry", {"--sig", "2", "15.99", "oz", "lb+oz"}, "1 lb 0 oz"},
+        Converted{"DecimalsCarryWithTheLocalesSeparators",
+                  {"--decimals", "2", "--locale", "it_IT", "35.999", "in", "yd+ft+in"},
+                  "1 yd 0 ft 0,00 in"},
+        Converted{"RestPrintedBelowAWholeFootStays",
+                  {"0.99999999999999", "ft", "ft+in"},
+                  "0 ft 11.9999999999999 in"},
+        Converted{"ReprPrintsTheRestAsItIs",
+                  {"--repr", "1.9999999999999996", "ft", "ft+in"},
+                  "1 ft 11.999999999999993 in"}),
     case_name);
 
 struct Refused {
@@ -276,7 +293,6 @@ INSTANTIATE_TEST_SUITE_P(
             "FractionNotAPowerOfTwo", {"--fraction", "3", "1", "m", "in"}, {"--fraction takes"}},
         Refused{
             "FractionWithRepr", {"--fraction", "8", "--repr", "1", "m", "in"}, {"cannot be used"}},
-        Refused{"CompareOfAQuantity", {"--compare", "5ft11in", "cm"}, {"--compare takes"}},
         Refused{"SymbolsInSeveralCategories",
                 {"1", "ch", "ch"},
                 {"'ch' and 'ch' are units of several categories: 1 (lunghezza), 10 (potenza)",
@@ -648,6 +664,41 @@ TEST(ConvertCompare, PrintsTheTableTheExactValueAndTheirDifference) {
     const double difference = std::stod(printed.substr(second_tab + 1));
     EXPECT_NEAR(difference, std::abs(std::stod(table) / std::stod(exact) - 1), 1e-6);
     EXPECT_GT(difference, 1e-4);  // the table's factor is the design's, not the physical one
+}
+
+// A quantity and a list of units are compared as a single VALUE and unit are: the table's
+// result, the exact one, each split and printed as the list asks, and the relative difference
+// of their totals.
+TEST(ConvertCompare, QuantitiesAndListsAsConvertPrintsThem) {
+    const std::vector<std::vector<std::string_view>> cases{
+        {"5ft11in", "cm"},
+        {"3-3/8", "in", "mm"},
+        {"180", "cm", "ft+in"},
+        {"--fraction", "8", "180", "cm", "ft+in"},
+        {"--sig", "4", "1", "kg", "lb+oz"},
+    };
+    for (const auto& arguments : cases) {
+        SCOPED_TRACE(arguments.front());
+        const auto with = [&arguments](std::string_view option) {
+            std::vector<std::string_view> all{option};
+            all.insert(all.end(), arguments.begin(), arguments.end());
+            return converted(all);
+        };
+        const std::string table = converted(arguments);
+        const std::string exact = with("--exact");
+        ASSERT_FALSE(table.empty());
+        const std::string printed = with("--compare");
+        const std::string both = table.substr(0, table.size() - 1) + '\t' + exact;
+        ASSERT_EQ(printed.substr(0, both.size() - 1), both.substr(0, both.size() - 1));
+        const double difference = std::stod(printed.substr(both.size()));
+        EXPECT_GT(difference, 0);  // the table's factors are the design's, not the physical ones
+        EXPECT_LT(difference, 1e-3);
+    }
+    const Batch run = batch("1\t5ft11in\t\tcm\n1\t180\tcm\tft+in\n", {"--compare"});
+    EXPECT_EQ(run.results, (std::vector<std::string>{
+                               lines_of(converted({"--compare", "5ft11in", "cm"}))[0],
+                               lines_of(converted({"--compare", "180", "cm", "ft+in"}))[0]}));
+    EXPECT_EQ(run.status, 0);
 }
 
 TEST(ConvertBatch, TakesNoPositionalArguments) {
