@@ -5,17 +5,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextLayout>
-#include <algorithm>
+#include <vector>
 
-#include "platform/qt/qt_text.h"
 #include "ui/accessibility.h"
 #include "ui/designed_colours.h"
 #include "ui/paste_safe_text_edit.h"
-#include "ui/text_in_pieces.h"
 #include "ui/twips.h"
 #include "ui/twips_rect.h"
 #include "ui/utf8_positions.h"
@@ -25,23 +21,6 @@ namespace vantile::ui {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
-
-// A line longer than this (in bytes) is wrapped at the text area's width: laid out as one line, it
-// would be shaped and drawn whole at every repaint and every key, so that the idle window keeps
-// a core busy and each key waits. It wraps wherever the width ends, not at word ends: looking for
-// a word end along a line without spaces takes time that grows with the square of its length.
-constexpr std::size_t kLongestUnwrappedLine = 20000;
-
-bool has_long_line(std::string_view text) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        if (end - start > kLongestUnwrappedLine) return true;
-        start = end + 1;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -116,10 +95,11 @@ void Form3::forward(const std::function<void()>& handler) {
 
 void Form3::send_text() {
     if (!changed_) return;
-    const QString text = note_->toPlainText();
+    const QString text = note_->text();
+    const SoftSplits splits = note_->soft_splits();
     const QTextCursor cursor = note_->textCursor();
-    const std::size_t start = utf8_offset(text, cursor.selectionStart());
-    const std::size_t end = utf8_offset(text, cursor.selectionEnd());
+    const std::size_t start = utf8_offset(text, splits.text_position(cursor.selectionStart()));
+    const std::size_t end = utf8_offset(text, splits.text_position(cursor.selectionEnd()));
     model_.change_note(text.toStdString(), {start, end - start});
     changed_ = false;
 }
@@ -127,7 +107,8 @@ void Form3::send_text() {
 void Form3::apply_edits() {
     const std::vector<notes::NoteEdit> edits = model_.take_edits();
     if (edits.empty()) return;
-    follow_line_lengths(edits);
+    // An emptied text area no longer wraps, as before a long line made it wrap.
+    if (model_.text().empty()) note_->setLineWrapMode(QPlainTextEdit::NoWrap);
     for (std::size_t i = 0; i < edits.size(); ++i) {
         // The last edit ends where the model's text ends: an addition at the end goes there
         // without looking for its place in the text.
@@ -136,15 +117,15 @@ void Form3::apply_edits() {
                             edit.start + edit.text.size() == model_.text().size();
         apply_edit(edit, at_end);
     }
-    if (note_->lineWrapMode() == QPlainTextEdit::WidgetWidth) keep_long_paragraphs_shaped();
     // The caret and selection as the model left them.
     const std::string_view text = model_.text();
     const notes::Selection& selection = model_.selection();
-    const std::size_t start = utf16_length(text.substr(0, selection.start));
-    const std::size_t end = start + utf16_length(text.substr(selection.start, selection.length));
+    const qsizetype start = utf16_length(text.substr(0, selection.start));
+    const qsizetype end = start + utf16_length(text.substr(selection.start, selection.length));
+    const SoftSplits splits = note_->soft_splits();
     QTextCursor cursor = note_->textCursor();
-    cursor.setPosition(static_cast<int>(start));
-    cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
+    cursor.setPosition(splits.document_position(static_cast<int>(start)));
+    cursor.setPosition(splits.document_position(static_cast<int>(end)), QTextCursor::KeepAnchor);
     note_->setTextCursor(cursor);
     changed_ = false;
 }
@@ -154,43 +135,15 @@ void Form3::apply_edit(const notes::NoteEdit& edit, bool at_end) {
     if (at_end) {
         cursor.movePosition(QTextCursor::End);
     } else {
-        const QString text = note_->toPlainText();
-        cursor.setPosition(static_cast<int>(utf16_position(text, edit.start)));
-        cursor.setPosition(static_cast<int>(utf16_position(text, edit.start + edit.length)),
-                           QTextCursor::KeepAnchor);
+        const QString text = note_->text();
+        const SoftSplits splits = note_->soft_splits();
+        const auto place = [&](std::size_t offset) {
+            return splits.document_position(static_cast<int>(utf16_position(text, offset)));
+        };
+        cursor.setPosition(place(edit.start));
+        cursor.setPosition(place(edit.start + edit.length), QTextCursor::KeepAnchor);
     }
-    if (edit.text.size() > kPieceBytes) {
-        insert_in_pieces(cursor, edit.text);
-    } else {
-        cursor.insertText(platform::to_qstring(edit.text));
-    }
-}
-
-void Form3::follow_line_lengths(const std::vector<notes::NoteEdit>& edits) {
-    if (model_.text().empty()) {
-        note_->setLineWrapMode(QPlainTextEdit::NoWrap);
-        return;
-    }
-    for (const notes::NoteEdit& edit : edits) {
-        if (has_long_line(edit.text)) {
-            note_->setWordWrapMode(QTextOption::WrapAnywhere);
-            note_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-            return;
-        }
-    }
-}
-
-// A paragraph longer than a long line keeps its shaped text from one layout to the next. Without
-// that, every repaint near it (each blink of the caret) shaped the whole paragraph again, and the
-// idle window kept most of a core busy. The price is memory: about 35 bytes for each character of
-// such paragraphs.
-void Form3::keep_long_paragraphs_shaped() {
-    for (QTextBlock block = note_->document()->firstBlock(); block.isValid();
-         block = block.next()) {
-        if (static_cast<std::size_t>(block.length()) > kLongestUnwrappedLine) {
-            block.layout()->setCacheEnabled(true);
-        }
-    }
+    note_->insert(cursor, edit.text);
 }
 
 bool Form3::event(QEvent* event) {

@@ -2,20 +2,20 @@
 
 #include <QMainWindow>
 #include <functional>
-#include <vector>
 
 #include "notes/notes_model.h"
 
-class QPlainTextEdit;
-
 namespace vantile::ui {
+
+class PasteSafeTextEdit;
 
 // The notes window, a view over the notes model. The text area is where the user types; the view
 // hands the text and the selection to the model before each model event (only when they changed)
 // and afterwards applies the model's own changes to the text area as edits, so the text is
 // copied once per event and never per keystroke, and the text area keeps its undo history.
 // A large change (a loaded file, a large paste) goes in piece by piece with the windows repainted
-// in between, and a line too long to be drawn whole at every repaint makes the text area wrap.
+// in between, and a line too long to be laid out whole at every key is held in several paragraphs
+// that the text and the positions the model sees leave out (long_line_text_edit.h).
 class Form3 : public QMainWindow {
   public:
     explicit Form3(notes::NotesModel& model, QWidget* parent = nullptr);
@@ -39,11 +39,9 @@ class Form3 : public QMainWindow {
     void send_text();
     void apply_edits();
     void apply_edit(const notes::NoteEdit& edit, bool at_end);
-    void follow_line_lengths(const std::vector<notes::NoteEdit>& edits);
-    void keep_long_paragraphs_shaped();
 
     notes::NotesModel& model_;
-    QPlainTextEdit* note_;
+    PasteSafeTextEdit* note_;
     bool changed_ = false;  // the text area differs from what the model last saw
     bool shown_before_ = false;
 };

@@ -47,7 +47,7 @@ std::optional<std::string> read_beside_windows(const char* selection) {
 
 }  // namespace
 
-PasteSafeTextEdit::PasteSafeTextEdit(QWidget* parent) : QPlainTextEdit(parent) {}
+PasteSafeTextEdit::PasteSafeTextEdit(QWidget* parent) : LongLineTextEdit(parent) {}
 
 bool PasteSafeTextEdit::canInsertFromMimeData(const QMimeData* source) const {
     return holds_text(source) && QPlainTextEdit::canInsertFromMimeData(source);
@@ -68,12 +68,12 @@ void PasteSafeTextEdit::insertFromMimeData(const QMimeData* source) {
     const std::string_view text =
         read ? std::string_view(*read)
              : std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (text.size() <= kPieceBytes) {
+    if (text.size() <= kPieceBytes && !has_long_line(text)) {
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
     QTextCursor cursor = textCursor();
-    insert_in_pieces(cursor, text);
+    insert(cursor, text);
     setTextCursor(cursor);
     ensureCursorVisible();
 }

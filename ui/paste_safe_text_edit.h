@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include "ui/long_line_text_edit.h"
 
 class QMimeData;
 
@@ -11,8 +11,9 @@ namespace vantile::ui {
 // drop an empty source, and the Qt 6.4 text control reads the first of its formats without
 // looking whether there is one, which crashes the program. Every multi-line text box of the
 // program is one of these. A paste of more than a megabyte goes in by pieces with the windows
-// answering in between (text_in_pieces.h), where Qt's own paste froze them for seconds.
-class PasteSafeTextEdit : public QPlainTextEdit {
+// answering in between (text_in_pieces.h), where Qt's own paste froze them for seconds; a paste
+// that holds a very long line goes in split softly (long_line_text_edit.h).
+class PasteSafeTextEdit : public LongLineTextEdit {
   public:
     explicit PasteSafeTextEdit(QWidget* parent = nullptr);
 

@@ -9,20 +9,19 @@
 
 #include "platform/qt/qt_text.h"
 #include "ui/closing_held_off.h"
+#include "ui/soft_splits.h"
 
 namespace vantile::ui {
 
 namespace {
 
-// In so large an insertion, up to this many lines of up to this many characters in all share one
-// paragraph of the document, the line ends inside it kept as line separators. Each paragraph
-// costs the document far more than its characters do (a file of two million short lines takes
-// seconds as two million paragraphs), while a paragraph of a few kilobytes is still laid out at
-// once when it is shown or typed into; a long line ends its paragraph, so that the lines after it
-// are laid out without it. The text read back from the document is the same: it gives a line
-// separator as a line end.
+// In so large an insertion, up to this many lines of up to kParagraphCharacters characters in all
+// share one paragraph of the document, the line ends inside it kept as line separators. Each
+// paragraph costs the document far more than its characters do (a file of two million short lines
+// takes seconds as two million paragraphs); a long line ends its paragraph, so that the lines
+// after it are laid out without it, and is itself held as several (soft_splits.h). The text read
+// back from the document is the same: it gives a line separator as a line end.
 constexpr int kLinesPerParagraph = 64;
-constexpr qsizetype kParagraphCharacters = 4096;
 
 // The text of a large insertion, its line ends turned into line separators but where a paragraph
 // is full. A line end after a carriage return stays: the pair is one line end to the document,
@@ -69,7 +68,8 @@ void insert_in_pieces(QTextCursor& cursor, std::string_view text) {
     cursor.removeSelectedText();
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = piece_end(text, start);
-        cursor.insertText(in_paragraphs_of_lines(text.substr(start, end - start)));
+        insert_splitting_long_lines(cursor,
+                                    in_paragraphs_of_lines(text.substr(start, end - start)));
         start = end;
         answer_other_programs();
     }

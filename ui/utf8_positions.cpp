@@ -5,7 +5,7 @@ namespace vantile::ui {
 namespace {
 
 // The UTF-8 length of the character starting at `at`, and how many UTF-16 units it takes.
-std::pair<std::size_t, qsizetype> character_at(const QString& text, qsizetype at) {
+std::pair<std::size_t, qsizetype> character_at(QStringView text, qsizetype at) {
     const char16_t unit = text.at(at).unicode();
     if (unit < 0x80) return {1, 1};
     if (unit < 0x800) return {2, 1};
@@ -36,6 +36,16 @@ qsizetype utf16_position(const QString& text, std::size_t offset) {
         at += units;
     }
     return at;
+}
+
+std::size_t utf8_length(QStringView text) {
+    std::size_t length = 0;
+    for (qsizetype at = 0; at < text.size();) {
+        const auto [bytes, units] = character_at(text, at);
+        length += bytes;
+        at += units;
+    }
+    return length;
 }
 
 qsizetype utf16_length(std::string_view utf8) {

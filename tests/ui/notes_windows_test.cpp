@@ -24,6 +24,7 @@
 
 #include "platform/ports.h"
 #include "tests/test_files.h"
+#include "tests/ui/notes_program.h"
 #include "tests/ui/program_windows.h"
 #include "tests/ui/test_suites.h"
 #include "ui/notes_window.h"
@@ -31,64 +32,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using vantile::test_support::child;
+using vantile::test_support::click_file;
 using vantile::test_support::contents_of;
+using vantile::test_support::load_file;
+using vantile::test_support::NotesProgram;
 using vantile::test_support::on_next_modal;
-
-// Records each sound with whether the file error window was on the screen when it started.
-class WatchingSound : public vantile::platform::Sound {
-  public:
-    void play(std::string_view file_name, vantile::platform::PlayMode mode) override {
-        bool error_window_shown = false;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->objectName() == QLatin1String("Form10") && window->isVisible()) {
-                error_window_shown = true;
-            }
-        }
-        played.append(
-            QString::fromUtf8(file_name.data(), static_cast<qsizetype>(file_name.size())) +
-            (mode == vantile::platform::PlayMode::synchronous ? " sync" : "") +
-            (error_window_shown ? " while Form10 shown" : ""));
-    }
-    void beep() override { played.append(QStringLiteral("beep")); }
-
-    QStringList played;
-};
-
-// The converter window and the notes windows on in-memory ports, with the dialogs starting in a
-// temporary directory that holds one text file.
-class Program : public vantile::test_support::ProgramWindows<WatchingSound> {
-  public:
-    Program() {
-        files.current = directory.path().string();
-        vantile::test_support::write_file(directory.path() / "fields.txt",
-                                          "word, \"quoted, text\"\n");
-    }
-
-    QAction* note_entry() const { return form28->findChild<QAction*>(QStringLiteral("note")); }
-    vantile::ui::Form3* form3() const { return notes->form3(); }
-    QPlainTextEdit* note() const {
-        return form3()->findChild<QPlainTextEdit*>(QStringLiteral("Note"));
-    }
-    QAction* menu_entry(const char* name) const {
-        return form3()->findChild<QAction*>(QString::fromLatin1(name));
-    }
-
-    vantile::test_support::TemporaryDirectory directory;
-};
-
-template <class W>
-W* child(QWidget* window, const char* name) {
-    return window->findChild<W*>(QString::fromLatin1(name));
-}
-
-void click_file(QWidget* dialog, const QString& name, bool twice = false) {
-    auto* list = child<QListWidget>(dialog, "File1");
-    const auto items = list->findItems(name, Qt::MatchExactly);
-    if (items.isEmpty()) return;
-    const QRect place = list->visualItemRect(items.front());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
-    if (twice) QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, place.center());
-}
 
 }  // namespace
 
@@ -107,19 +56,19 @@ class NotesWindowsTest : public QObject {
             return found;
         };
         {
-            Program p;
+            NotesProgram p;
             QVERIFY(notes_windows().isEmpty());
             p.note_entry()->trigger();
             QCOMPARE(notes_windows(), QList<QWidget*>{p.form3()});
             QVERIFY(p.form3()->isVisible());
         }
-        Program p;
+        NotesProgram p;
         QVERIFY(p.form28->close());
         QVERIFY(notes_windows().isEmpty());
     }
 
     void note_entry_shows_the_window_beside_and_keeps_its_text() {
-        Program p;
+        NotesProgram p;
         p.note_entry()->trigger();
         QVERIFY(p.form3()->isVisible());
         QCOMPARE(p.form3()->pos(), p.form28->pos() + QPoint(313, 153));  // 4695 and 2295 twips
@@ -135,7 +84,7 @@ class NotesWindowsTest : public QObject {
     // The text area fills the window under its menu bar from the first showing on, whatever
     // frame the window manager puts around it, and after the user resizes the window.
     void the_text_area_fills_the_window_under_its_menu_bar() {
-        Program p;
+        NotesProgram p;
         p.note_entry()->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(p.form3()));
         QCOMPARE(p.note()->geometry(), p.form3()->centralWidget()->rect());
@@ -144,7 +93,7 @@ class NotesWindowsTest : public QObject {
     }
 
     void the_close_box_discards_the_text_and_note_shows_the_window_again() {
-        Program p;
+        NotesProgram p;
         p.note_entry()->trigger();
         QTest::keyClicks(p.note(), QStringLiteral("gone"));
         on_next_modal([](QWidget* box) { child<QPushButton>(box, "discard")->click(); });
@@ -157,7 +106,7 @@ class NotesWindowsTest : public QObject {
     }
 
     void copy_cut_and_paste_work_on_the_selection_of_the_text_area() {
-        Program p;
+        NotesProgram p;
         p.note_entry()->trigger();
         p.note()->insertPlainText(QStringLiteral("città è"));  // as the user types it
         QTextCursor cursor = p.note()->textCursor();
@@ -175,7 +124,7 @@ class NotesWindowsTest : public QObject {
     }
 
     void loading_a_file_adds_its_fields() {
-        Program p;
+        NotesProgram p;
         p.note_entry()->trigger();
         p.note()->insertPlainText(QStringLiteral("before\n"));
         QString label;
@@ -193,7 +142,7 @@ class NotesWindowsTest : public QObject {
     }
 
     void a_double_click_on_a_file_loads_it() {
-        Program p;
+        NotesProgram p;
         p.note_entry()->trigger();
         on_next_modal(
             [](QWidget* dialog) { click_file(dialog, QStringLiteral("fields.txt"), true); });
@@ -201,24 +150,10 @@ class NotesWindowsTest : public QObject {
         QCOMPARE(p.note()->toPlainText(), QStringLiteral("word\nquoted, text\n"));
     }
 
-    // Loads `name` of the test's folder through the open dialog; the dialog is checked to have
-    // left the screen before any of the text went in.
-    static void load_file(Program& p, const char* name) {
-        bool dialog_shown_with_text = false;
-        on_next_modal([&](QWidget* dialog) {
-            QObject::connect(p.note(), &QPlainTextEdit::textChanged, dialog,
-                             [&, dialog] { dialog_shown_with_text |= dialog->isVisible(); });
-            click_file(dialog, QString::fromLatin1(name));
-            child<QPushButton>(dialog, "carica")->click();
-        });
-        p.menu_entry("apri")->trigger();
-        QVERIFY(!dialog_shown_with_text);
-    }
-
     // A file of several megabytes goes in by pieces, many lines to a paragraph of the document;
     // it still reads back, moves, copies and edits line by line as the file has it.
     void a_large_file_arrives_whole_and_edits_line_by_line() {
-        Program p;
+        NotesProgram p;
         p.note_entry()->trigger();
         std::string text;
         for (int line = 0; text.size() < (std::size_t{3} << 20); ++line) {
@@ -252,15 +187,15 @@ class NotesWindowsTest : public QObject {
     // out word by word it took minutes), and the paragraph where loading leaves the caret does not
     // hold it, so typing there does not lay the long line out again at every key.
     void a_long_line_without_spaces_loads_and_leaves_typing_light() {
-        Program p;
+        NotesProgram p;
         p.note_entry()->trigger();
         const std::string text = "short\n" + std::string(std::size_t{3} << 19, 'w') + "\nafter\n";
         vantile::test_support::write_file(p.directory.path() / "long.txt", text);
         load_file(p, "long.txt");
-        QVERIFY(p.note()->toPlainText() == QString::fromStdString(text));
+        QVERIFY(p.note()->text() == QString::fromStdString(text));
         QVERIFY(p.note()->textCursor().block().length() < 100);
         QTest::keyClicks(p.note(), QStringLiteral("typed"));
-        QVERIFY(p.note()->toPlainText() == QString::fromStdString(text + "typed"));
+        QVERIFY(p.note()->text() == QString::fromStdString(text + "typed"));
     }
 
     void a_large_paste_arrives_whole_while_the_windows_answer_data() {
@@ -274,7 +209,7 @@ class NotesWindowsTest : public QObject {
     // outside is refused until the text is in place, and the text arrives whole at the caret.
     void a_large_paste_arrives_whole_while_the_windows_answer() {
         QFETCH(bool, from_menu);
-        Program p;
+        NotesProgram p;
         p.note_entry()->trigger();
         p.note()->insertPlainText(QStringLiteral("prima\ndopo"));
         QTextCursor cursor = p.note()->textCursor();
@@ -315,7 +250,7 @@ class NotesWindowsTest : public QObject {
     // while the window's event loop turns: a timer of the window's thread fires before the work
     // ends. What the work throws comes back to the caller.
     void work_beside_the_windows_leaves_the_loop_turning_and_passes_on_failures() {
-        Program p;
+        NotesProgram p;
         std::atomic<bool> timer_fired = false;
         QTimer::singleShot(0, [&] { timer_fired = true; });
         std::thread::id worker;
@@ -338,7 +273,7 @@ class NotesWindowsTest : public QObject {
     // manager sends) is refused, so that the notes are not unloaded half-way through a load; once
     // the work is done, the same request closes the window.
     void a_close_request_during_work_beside_the_windows_is_refused() {
-        Program p;
+        NotesProgram p;
         p.note_entry()->trigger();
         QWindow* notes_window = p.form3()->windowHandle();
         std::atomic<bool> requested = false;
@@ -358,7 +293,7 @@ class NotesWindowsTest : public QObject {
     }
 
     void carica_without_a_file_plays_the_error_sound_before_the_error_window() {
-        Program p;
+        NotesProgram p;
         p.note_entry()->trigger();
         QString error_text;
         on_next_modal([&](QWidget* dialog) {
@@ -381,7 +316,7 @@ class NotesWindowsTest : public QObject {
     }
 
     void saving_writes_the_text_and_asks_before_overwriting() {
-        Program p;
+        NotesProgram p;
         p.program.lingua = "en";
         p.note_entry()->trigger();
         QTest::keyClicks(p.note(), QStringLiteral("saved"));
@@ -452,7 +387,7 @@ class NotesWindowsTest : public QObject {
         QFETCH(QString, no);
         QFETCH(int, yes_key);
         QFETCH(QString, answer);
-        Program p;
+        NotesProgram p;
         p.program.lingua = language.toStdString();
         p.note_entry()->trigger();
         QTest::keyClicks(p.note(), QStringLiteral("new"));
@@ -534,7 +469,7 @@ class NotesWindowsTest : public QObject {
         QFETCH(QString, language);
         QFETCH(int, key);
         QFETCH(QString, answer);
-        Program p;
+        NotesProgram p;
         p.program.lingua = language.toStdString();
         p.note_entry()->trigger();
         QTest::keyClicks(p.note(), QStringLiteral("unsaved"));
@@ -583,7 +518,7 @@ class NotesWindowsTest : public QObject {
     void leaving_with_unsaved_notes_asks_first() {
         QFETCH(QString, way);
         QFETCH(QString, notes);
-        Program p;
+        NotesProgram p;
         p.program.lingua = "en";
         p.note_entry()->trigger();
         if (notes != QLatin1String("empty")) QTest::keyClicks(p.note(), QStringLiteral("notes"));
