@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <algorithm>
+#include <utility>
 
 #include "platform/qt/qt_text.h"
 #include "ui/text_in_pieces.h"
@@ -38,8 +39,14 @@ bool only_soft_splits_between(const QTextDocument& document, int from, int to) {
 
 LongLineTextEdit::LongLineTextEdit(QWidget* parent) : QPlainTextEdit(parent) {}
 
+// Qt's plain text of the document would turn a no-break space into a space: the raw text keeps
+// it, and its paragraph and line ends are line ends of the text.
 QString LongLineTextEdit::text() const {
-    return soft_splits().without_splits(toPlainText(), 0);
+    QString text = document()->toRawText();
+    for (QChar& c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u'\n';
+    }
+    return soft_splits().without_splits(std::move(text), 0);
 }
 
 void LongLineTextEdit::insert(QTextCursor& cursor, std::string_view text) {

@@ -2,8 +2,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeySequence>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -19,11 +17,8 @@
 
 namespace {
 
-using vantile::test_support::child;
-using vantile::test_support::contents_of;
 using vantile::test_support::load_file;
 using vantile::test_support::NotesProgram;
-using vantile::test_support::on_next_modal;
 using vantile::ui::kParagraphCharacters;
 using vantile::ui::starts_at_soft_split;
 
@@ -75,23 +70,9 @@ class LoadedNotes : public NotesProgram {
         return place < 0 ? place : place + before_text.size();
     }
 
-    // Saves the notes through the save dialog under a new name; returns the bytes written.
-    std::string saved() {
-        const QString name = QStringLiteral("saved%1").arg(++saves_);
-        on_next_modal([name](QWidget* dialog) {
-            auto* field = child<QLineEdit>(dialog, "Text1");
-            field->clear();
-            QTest::keyClicks(field, name);
-            child<QPushButton>(dialog, "salva")->click();
-        });
-        menu_entry("salva")->trigger();
-        return contents_of(directory.path() / (name.toStdString() + ".txt"));
-    }
+    std::string saved() { return vantile::test_support::save_in_new_file(*this); }
 
     const QString original;
-
-  private:
-    int saves_ = 0;
 };
 
 void place_caret(QPlainTextEdit* note, int position, int anchor = -1) {
@@ -127,7 +108,8 @@ class LongLinesTest : public QObject {
                                     .arg(block.position())));
         }
         QVERIFY(p.note()->text() == p.original);
-        QVERIFY(p.saved() == text + "\n");
+        QTest::keyClicks(p.note(), QStringLiteral("!"));  // the model takes the window's text
+        QVERIFY(p.saved() == text + "!\n");
     }
 
     void keys_at_a_split_edit_the_text_as_without_it_data() {

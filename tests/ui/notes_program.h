@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QtTest>
+#include <string>
 #include <string_view>
 
 #include "platform/ports.h"
@@ -88,6 +90,21 @@ inline void load_file(NotesProgram& p, const char* name) {
     });
     p.menu_entry("apri")->trigger();
     QVERIFY(!dialog_shown_with_text);
+}
+
+// Saves the notes through the save dialog in a file of the test's folder that was not there;
+// returns the bytes written.
+inline std::string save_in_new_file(NotesProgram& p) {
+    static int saves = 0;
+    const QString name = QStringLiteral("saved%1").arg(++saves);
+    on_next_modal([name](QWidget* dialog) {
+        auto* field = child<QLineEdit>(dialog, "Text1");
+        field->clear();
+        QTest::keyClicks(field, name);
+        child<QPushButton>(dialog, "salva")->click();
+    });
+    p.menu_entry("salva")->trigger();
+    return contents_of(p.directory.path() / (name.toStdString() + ".txt"));
 }
 
 }  // namespace vantile::test_support

@@ -150,6 +150,20 @@ class NotesWindowsTest : public QObject {
         QCOMPARE(p.note()->toPlainText(), QStringLiteral("word\nquoted, text\n"));
     }
 
+    // After a key the notes model gets the text from the window: a no-break space stays one,
+    // where the plain text of Qt's document has a space.
+    void a_no_break_space_stays_one_after_typing() {
+        NotesProgram p;
+        p.note_entry()->trigger();
+        const std::string text =
+            "prezzo:\xC2\xA0"
+            "10\xC2\xA0\xE2\x82\xAC\n";
+        vantile::test_support::write_file(p.directory.path() / "prezzo.txt", text);
+        load_file(p, "prezzo.txt");
+        QTest::keyClicks(p.note(), QStringLiteral("!"));
+        QVERIFY(vantile::test_support::save_in_new_file(p) == text + "!\n");
+    }
+
     // A file of several megabytes goes in by pieces, many lines to a paragraph of the document;
     // it still reads back, moves, copies and edits line by line as the file has it.
     void a_large_file_arrives_whole_and_edits_line_by_line() {
