@@ -20,6 +20,24 @@
 namespace vantile::cli {
 namespace {
 
+// The buttons of the keyboard-help window, which the session presses by these names while the
+// window is open.
+struct KeyboardHelpButton {
+    std::string_view name;
+    void (core::KeyboardHelpModel::*click)();
+};
+constexpr KeyboardHelpButton kKeyboardHelpButtons[] = {
+    {"form32_command1", &core::KeyboardHelpModel::click_command1},
+    {"form32_command2", &core::KeyboardHelpModel::click_command2},
+};
+
+const KeyboardHelpButton* find_keyboard_help_button(std::string_view name) {
+    for (const KeyboardHelpButton& button : kKeyboardHelpButtons) {
+        if (button.name == name) return &button;
+    }
+    return nullptr;
+}
+
 struct Session {
     std::unique_ptr<platform::SettingsFile> settings;
     std::optional<core::MemoryConverter> window;
@@ -94,6 +112,12 @@ void run_line(core::MemoryConverter& window, const EventLine& line) {
                                            : std::nullopt);
         return;
     }
+    if (const KeyboardHelpButton* button = find_keyboard_help_button(line.name)) {
+        core::KeyboardHelpModel& keyboard_help = window.model.form32();
+        if (!keyboard_help.loaded()) throw UsageError("the keyboard-help window is not open");
+        (keyboard_help.*button->click)();
+        return;
+    }
     // "type" keys a whole text, one typed character after the other.
     const bool typed_text = line.name == "type";
     const core::WindowEvent* event =
@@ -145,6 +169,9 @@ std::string session_lines_help() {
     std::string help;
     for (const core::WindowEvent& event : core::kWindowEvents) {
         help += std::string(event.name) + argument_help(event.argument) + ", ";
+    }
+    for (const KeyboardHelpButton& button : kKeyboardHelpButtons) {
+        help += std::string(button.name) + ", ";
     }
     return help + "type TEXT, clipboard [TEXT], show (key codes CODE and VK 0-255)";
 }

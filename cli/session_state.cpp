@@ -4,6 +4,32 @@
 #include "runtime/shortest_text.h"
 
 namespace vantile::cli {
+namespace {
+
+// The keyboard-help window while it is loaded: its place, its height with and without the frame
+// in twips, whether it is shrunk, and each control's text, visibility and place (left, top, width,
+// height in twips).
+std::string keyboard_help_json(const core::KeyboardHelpModel& form32) {
+    if (!form32.loaded()) return "null";
+    std::string controls;
+    for (const core::WindowControl& control : form32.controls()) {
+        if (!controls.empty()) controls += ',';
+        const shared::Rect& rect = control.rect;
+        controls += json_string(control.name) + ":{\"text\":" + json_string(control.text) +
+                    ",\"visible\":" + (control.visible ? "true" : "false") + ",\"rect\":[" +
+                    std::to_string(rect.left) + ',' + std::to_string(rect.top) + ',' +
+                    std::to_string(rect.width) + ',' + std::to_string(rect.height) + "]}";
+    }
+    return "{\"left\":" + std::to_string(form32.left()) +
+           ",\"top\":" + std::to_string(form32.top()) +
+           ",\"height\":" + std::to_string(form32.height()) +
+           ",\"inner_height\":" + std::to_string(form32.inner_height()) +
+           ",\"ridotto\":" + (form32.ridotto() ? "true" : "false") + ",\"controls\":{" + controls +
+           "}}";
+}
+
+}  // namespace
+
 std::string session_state_json(const core::ConverterModel& model,
                                const std::optional<std::string>& clipboard,
                                const std::vector<std::string>& sounds) {
@@ -43,6 +69,11 @@ std::string session_state_json(const core::ConverterModel& model,
     const auto focus = model.focus();
     field("focus", json_string(focus ? core::design_of(*focus).name : ""));
     field("closed", model.closed() ? "true" : "false");
+    field("piano", model.control(core::ControlId::piano).checked ? "true" : "false");
+    field("compatto", model.compatto() ? "true" : "false");
+    field("window_height", std::to_string(model.window_height()));
+    field("controls_height", std::to_string(model.controls_height()));
+    field("form32", keyboard_help_json(model.form32()));
     return json + "}";
 }
 

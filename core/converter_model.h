@@ -127,6 +127,7 @@ class ConverterModel {
     bool compatto() const { return compatto_ != 0; }
     // The keyboard-help and about windows; each says whether it is loaded.
     KeyboardHelpModel& form32() { return form32_; }
+    const KeyboardHelpModel& form32() const { return form32_; }
     AboutModel& form15() { return form15_; }
 
     // State, read by the view, the command-line tool and the tests.

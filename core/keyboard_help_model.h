@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -42,6 +43,8 @@ class KeyboardHelpModel {
     int left() const { return left_; }
     int top() const { return top_; }
     int height() const { return height_; }
+    // The height inside the frame: the window's height less its caption and border.
+    int inner_height() const { return std::max(0, height_ - (kFullHeight - kInnerHeight)); }
     const std::array<WindowControl, 4>& controls() const { return controls_; }
     const WindowControl& control(std::string_view name) const;
 

@@ -102,10 +102,8 @@ Form32::Form32(KeyboardHelpModel& model, const shared::ProgramState& program, QW
 }
 
 QRect Form32::pixel_rect() const {
-    const int inner_height = std::max(
-        0, model_.height() - (KeyboardHelpModel::kFullHeight - KeyboardHelpModel::kInnerHeight));
     return twips_rect_to_pixels(
-        {model_.left(), model_.top(), KeyboardHelpModel::kInnerWidth, inner_height});
+        {model_.left(), model_.top(), KeyboardHelpModel::kInnerWidth, model_.inner_height()});
 }
 
 void Form32::show_on_top() {

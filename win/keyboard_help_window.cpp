@@ -82,9 +82,7 @@ KeyboardHelpWindow::KeyboardHelpWindow(KeyboardHelpModel& model, HWND owner, HIN
         const DWORD style =
             button ? WS_TABSTOP | BS_PUSHBUTTON
                    : WS_BORDER | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_NOHIDESEL;
-        const int id = control.name == "Command1"   ? kCommand1Id
-                       : control.name == "Command2" ? kCommand2Id
-                                                    : 0;
+        const int id = control_id(index);
         HWND handle = CreateWindowExW(
             0, button ? WC_BUTTONW : WC_EDITW, L"", WS_CHILD | style, 0, 0, 0, 0, window_,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
@@ -113,9 +111,7 @@ int KeyboardHelpWindow::pixels(int twips) const {
 // The model's height counts the caption and the border; the design's inner width and height are
 // those of the client area, which the frame comes around.
 SIZE KeyboardHelpWindow::outer_size() const {
-    const int inner_height = std::max(
-        0, model_.height() - (KeyboardHelpModel::kFullHeight - KeyboardHelpModel::kInnerHeight));
-    RECT outer{0, 0, pixels(KeyboardHelpModel::kInnerWidth), pixels(inner_height)};
+    RECT outer{0, 0, pixels(KeyboardHelpModel::kInnerWidth), pixels(model_.inner_height())};
     AdjustWindowRectExForDpi(&outer, kWindowStyle, FALSE, WS_EX_TOPMOST, static_cast<UINT>(dpi_));
     return {outer.right - outer.left, outer.bottom - outer.top};
 }

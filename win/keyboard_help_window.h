@@ -20,8 +20,14 @@ namespace vantile::win {
 class KeyboardHelpWindow {
   public:
     static constexpr const wchar_t* kClassName = L"Form32";
-    static constexpr int kCommand1Id = 1;
-    static constexpr int kCommand2Id = 2;
+    // Each control's id is its place among the model's controls, counted from 1: Command1 is 1,
+    // Command2 2, Text1 3 and Text2 4.
+    static constexpr int kFirstControlId = 1;
+    static constexpr int kCommand1Id = kFirstControlId;
+    static constexpr int kCommand2Id = kFirstControlId + 1;
+    static constexpr int control_id(std::size_t index) {
+        return kFirstControlId + static_cast<int>(index);
+    }
 
     KeyboardHelpWindow(core::KeyboardHelpModel& model, HWND owner, HINSTANCE instance);
     ~KeyboardHelpWindow();

@@ -116,6 +116,57 @@ TEST(Session, SettingsDirectoryKeepsLanguageAndSoundForTheNextSession) {
     expect_field(shown[0], "suono_modo", "2");
 }
 
+TEST(Session, AlwaysOnTopAndTheCompactWindowAreShown) {
+    const auto shown = session("show\npiano\ningombro\nshow\npiano\ningombro\nshow\n");
+    ASSERT_EQ(shown.size(), 3u);
+    for (const std::size_t index : {0u, 2u}) {
+        expect_field(shown[index], "piano", "false");
+        expect_field(shown[index], "compatto", "false");
+        expect_field(shown[index], "window_height", "5835");
+        expect_field(shown[index], "controls_height", "5145");
+    }
+    expect_field(shown[1], "piano", "true");
+    expect_field(shown[1], "compatto", "true");
+    expect_field(shown[1], "window_height", "630");
+    expect_field(shown[1], "controls_height", "0");
+}
+
+// Whether the keyboard-help window's control `name` shows, in a JSON line.
+bool keyboard_help_control_visible(const std::string& json, const std::string& name) {
+    const std::string visible = "\"visible\":";
+    const auto control = json.find("\"" + name + "\":{\"text\":");
+    EXPECT_NE(control, std::string::npos) << name << " is not in " << json;
+    return json.compare(json.find(visible, control) + visible.size(), 4, "true") == 0;
+}
+
+TEST(Session, KeyboardHelpWindowIsShownWithItsPlaceHeightAndKeyList) {
+    const auto shown = session(
+        "show\ntastiera\nshow\nform32_command2\nshow\nform32_command1\nshow\n"
+        "lingua de\ntastiera\nshow\n");
+    ASSERT_EQ(shown.size(), 5u);
+    expect_field(shown[0], "form32", "null");
+    expect_field(shown[1], "form32",
+                 "{\"left\":4775,\"top\":900,\"height\":2655,\"inner_height\":2250,"
+                 "\"ridotto\":false,"
+                 "\"controls\":{\"Command1\":{\"text\":\"EXIT\",\"visible\":true,"
+                 "\"rect\":[360,45,855,255]}");
+    // Text1 holds the Italian key list, Text2 the English one.
+    expect_field(shown[1], "Text1", "{\"text\":\"0,1..9\\t0,1..9\\r\\n");
+    expect_field(shown[1], "Text2", "{\"text\":\"0,1..9\\t0,1..9\\r\\n");
+    const auto text2 = shown[1].find("\"Text2\"");
+    EXPECT_LT(shown[1].find("Incolla\\ti o p"), text2);
+    EXPECT_GT(shown[1].find("Paste\\tp or i"), text2);
+    EXPECT_TRUE(keyboard_help_control_visible(shown[1], "Text1"));
+    EXPECT_FALSE(keyboard_help_control_visible(shown[1], "Text2"));
+    expect_field(shown[2], "height", "630");
+    expect_field(shown[2], "inner_height", "225");
+    expect_field(shown[2], "ridotto", "true");
+    expect_field(shown[3], "form32", "null");
+    // German shows the English key list.
+    EXPECT_FALSE(keyboard_help_control_visible(shown[4], "Text1"));
+    EXPECT_TRUE(keyboard_help_control_visible(shown[4], "Text2"));
+}
+
 // Texts from stdin and from the settings file may hold any bytes; the JSON line stays UTF-8.
 TEST(Session, TextsThatAreNotUtf8AreShownAsWindows1252) {
     const test_support::TemporaryDirectory directory;
@@ -155,8 +206,8 @@ TEST(Session, EveryWindowEventIsReachableByItsName) {
 }
 
 TEST(Session, BadLinesAreUsageErrorsNamingTheLine) {
-    for (const char* line :
-         {"foo", "lingua fr", "suono 7", "command1 x", "option3", "mis1 Nowhere", "Calcola"}) {
+    for (const char* line : {"foo", "lingua fr", "suono 7", "command1 x", "option3", "mis1 Nowhere",
+                             "Calcola", "form32_command1"}) {
         try {
             session(std::string(line) + "\n");
             ADD_FAILURE() << "no error for " << line;

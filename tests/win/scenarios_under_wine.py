@@ -7,17 +7,23 @@ what `vantile-cli.exe session` prints for the same events, so the expected state
 from the model. Runs on the X display and in the Wine prefix of the environment (DISPLAY,
 WINEPREFIX), with a Wine server that stays up between programs.
 
+Where SOUND_CAPTURE names a file, Wine's sound device writes what it plays into it (an ALSA file
+device); a show whose state lists sounds compares it with the samples of the sound file played.
+Where SCREENSHOTS names a folder, each show leaves a picture of the screen there.
+
 Usage: scenarios_under_wine.py WINE BUILD_DIR [REPETITIONS]
 LC_ALL names the locale of the run (Wine takes it when its server starts).
 """
 import glob
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
+from fractions import Fraction
 
 # Each scenario: its name and its events in the session language of vantile-cli (one event a
 # line). Unit lists take rows, not names: the window's lists are chosen by their rows. The
@@ -34,12 +40,31 @@ SCENARIOS = [
      ["lang en", "option3 11", "mis1 0", "type 255", "mis2 1", "calcola", "show"]),
     ("hexadecimal keys show, Italian",
      ["option3 11", "mis1 1", "key 15", "key 15", "show"]),
+    ("binary keys to decimal and back, German",
+     ["lang de", "option3 11", "mis1 2", "key 1", "key 1", "key 0", "key 1", "mis2 0", "calcola",
+      "show", "x_y", "show"]),
     ("copy the result to the clipboard, Italian",
      ["mis1 21", "type 2,5", "mis2 19", "calcola", "copia", "show"]),
     ("paste from the clipboard, German",
      ["lang de", "mis1 21", "clipboard 7,25", "incolla", "mis2 22", "calcola", "show"]),
+    ("copy a hexadecimal result and paste it back, English",
+     ["lang en", "option3 11", "mis1 0", "type 4095", "mis2 1", "calcola", "copia", "show",
+      "x_y", "clx", "incolla", "calcola", "show"]),
     ("swap, decimals and clear, English",
      ["lang en", "mis1 21", "type 3", "mis2 20", "calcola", "x_y", "dec", "show", "clx", "show"]),
+    # Each menu command is shown before the next: a menu opened while the window manager still
+    # moves the window into or out of the topmost band lost its keys (1 run in 15).
+    ("always on top and the compact window, Italian",
+     ["piano", "show", "ingombro", "show", "ingombro", "show", "piano", "show"]),
+    ("keyboard help shown, shrunk and closed, English",
+     ["lang en", "tastiera", "show", "form32_command2", "show", "form32_command2",
+      "form32_command1", "show"]),
+    ("keyboard help in Italian, the converter keeps the keys",
+     ["tastiera", "mis1 21", "type 7", "mis2 20", "calcola", "show"]),
+    ("language chosen in the menu remembered after a restart, German",
+     ["lang de", "mis1 2", "show", "restart", "show"]),
+    ("own sound played through the sound device, Italian",
+     ["sound 1", "show"]),
 ]
 
 # A key that both goes down and types a character is two events of the session.
@@ -49,8 +74,22 @@ KEY_NAMES = {8: "BackSpace", 13: "Return", 27: "Escape", 38: "Up", 40: "Down", 4
 # Session events that click the button of that design name.
 BUTTONS = {"calcola": "calcola", "dec": "dec", "chs": "chs", "cancuno": "CancUno", "clx": "clx",
            "x_y": "x_y", "copia": "copia", "incolla": "incolla"}
-# The language entries in the order of their menu.
+# The menus as the window's menu bar has them, left to right: each a menu with its entries from
+# the top, or an entry of the bar itself (no entries).
+MENU_BAR = [
+    ("MENU", ["lingua", "Guida", "piano", "calcolatrice", "exit"]),
+    ("suono", ["suo1", "suo", "suo2"]),
+    ("tastiera", []),
+    ("ingombro", []),
+    ("vant", []),
+    ("note", []),
+]
+# The language entries in the order of their menu, and the sound modes of the sound menu's
+# entries.
 LANGUAGE_ENTRIES = ["it", "de", "en"]
+SOUND_ENTRIES = {1: "suo1", 2: "suo", 0: "suo2"}
+# Where the design's sizes in twips meet the screen: 1440 twips to the inch.
+TWIPS_PER_INCH = 1440
 WAIT_SECONDS = 20
 
 
@@ -72,6 +111,49 @@ def xdotool(*arguments):
     subprocess.run(["xdotool", *arguments], check=True)
 
 
+ESCAPES = {"\\": "\\", "t": "\t", "r": "\r", "n": "\n"}
+
+
+def unescaped(text):
+    """A text as window_state.exe writes it, its backslash escapes read back."""
+    return re.sub(r"\\(.)", lambda escape: ESCAPES[escape.group(1)], text)
+
+
+def read_window(wine, build):
+    """The controls of the windows by name, each window itself under its class name:
+    (visible, checked, rect, text); empty when the converter window is not open."""
+    status, output = wine_output([wine, os.path.join(build, "tests", "win", "window_state.exe")])
+    controls = {}
+    if status != 0:
+        return controls
+    for line in output.splitlines():
+        name, visible, checked, rect, text = line.split("\t", 4)
+        controls[name] = (visible == "visible", checked == "checked",
+                          [int(n) for n in rect.split(",")], unescaped(text))
+    return controls
+
+
+def pixels(twips, dpi):
+    """A design length in pixels at `dpi`, rounded half to even as the views round it."""
+    return round(Fraction(twips * dpi, TWIPS_PER_INCH))
+
+
+def x_window_of(title):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                           capture_output=True, text=True).stdout.split()
+    return found[0] if found else None
+
+
+def kept_above(title):
+    """Whether the window manager keeps the window of that title above the others."""
+    x_window = x_window_of(title)
+    if x_window is None:
+        return None
+    state = subprocess.run(["xprop", "-id", x_window, "_NET_WM_STATE"], capture_output=True,
+                           text=True).stdout
+    return "_NET_WM_STATE_ABOVE" in state
+
+
 class Window:
     def __init__(self, wine, build, program=None):
         self.wine = wine
@@ -82,24 +164,19 @@ class Window:
         program = program or os.path.join(build, "win", "vantile.exe")
         self.process = subprocess.Popen([wine, program],
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.controls = self.wait_for(lambda controls: "calcola" in controls, "the window")
+        # Shown, and at its full height (the window manager may map it smaller first).
+        self.controls = self.wait_for(
+            lambda controls: "Form28" in controls and controls["Form28"][0] and
+            controls["Form28"][2][3] > controls["Form28"][2][1], "the window")
         # The keys go to the active window: the scenario starts once the window manager has
         # activated the program's window.
         xdotool("search", "--sync", "--onlyvisible", "--name", "^vantile$", "windowactivate",
                 "--sync")
 
     def read(self):
-        """The controls of the window by name: (visible, checked, rect, text)."""
-        status, output = wine_output([self.wine, os.path.join(self.build, "tests", "win",
-                                                              "window_state.exe")])
-        controls = {}
-        if status != 0:
-            return controls
-        for line in output.splitlines():
-            name, visible, checked, rect, text = line.split("\t", 4)
-            controls[name] = (visible == "visible", checked == "checked",
-                              [int(n) for n in rect.split(",")], text)
-        return controls
+        """The controls of the window by name, the window itself first under its class name:
+        (visible, checked, rect, text); then those of the keyboard-help window while it is open."""
+        return read_window(self.wine, self.build)
 
     def wait_for(self, done, what):
         deadline = time.monotonic() + WAIT_SECONDS
@@ -111,14 +188,27 @@ class Window:
                 raise Failure(f"waited in vain for {what}; the window shows {controls}")
             time.sleep(0.2)
 
-    def click(self, name, right_end=False):
-        left, top, right, bottom = self.controls[name][2]
+    def click(self, name, right_end=False, controls=None):
+        left, top, right, bottom = (controls or self.controls)[name][2]
         x = right - 6 if right_end else (left + right) // 2
         # Without --sync, which waits for the pointer to move and so hangs when it is there already.
         xdotool("mousemove", str(x), str((top + bottom) // 2), "click", "1")
 
     def keys(self, *names):
         xdotool("key", "--delay", "20", *names)
+
+    def choose_menu_entry(self, entry):
+        """Chooses a menu entry with the keys: F10 to the menu bar, along it to the entry's menu,
+        down into the menu to the entry."""
+        for place, (menu, entries) in enumerate(MENU_BAR):
+            if entry == menu and not entries:
+                self.keys("F10", *(["Right"] * place), "Return")
+                return
+            if entry in entries:
+                self.keys("F10", *(["Right"] * place), "Down",
+                          *(["Down"] * entries.index(entry)), "Return")
+                return
+        raise Failure(f"no menu entry {entry}")
 
     def choose_row(self, name, row):
         self.click(name, right_end=True)
@@ -167,13 +257,24 @@ class Window:
         elif name == "lang":
             index = LANGUAGE_ENTRIES.index(argument)
             self.keys("alt+m", "Right", *(["Down"] * index), "Return")
+        elif name == "sound":
+            self.choose_menu_entry(SOUND_ENTRIES[int(argument)])
+        elif name in ("piano", "ingombro", "tastiera"):
+            self.choose_menu_entry(name)
+        elif name.startswith("form32_"):
+            controls = self.read()
+            button = "Command" + name[-1]
+            if "Form32" not in controls:
+                raise Failure(f"no keyboard-help window to press {button} on")
+            self.click(button, controls=controls)
         elif name == "clipboard":
             self.offer_on_clipboard(argument)
         else:
             raise Failure(f"no way to do '{event}' in the window")
-        # The language moves the category buttons and a unit list may move the displays and
-        # buttons: the next event is read where this one left the window.
-        if name in ("lang", "mis1", "mis2"):
+        # The language moves the category buttons, a unit list may move the displays and buttons
+        # and the menus change the window: the next event is read where this one left the
+        # window, once the window has taken it.
+        if name in ("lang", "mis1", "mis2", "sound", "piano", "ingombro", "tastiera"):
             self.controls = self.read() or self.controls
 
     def close(self):
@@ -188,17 +289,36 @@ class Window:
                 raise Failure("the window did not close on esci")
 
 
-def expected_states(wine, build, events):
-    """The session's state at each 'show', by vantile-cli.exe fed the same events."""
-    lines = "".join(line + "\n" for event in events for line in SESSION_LINES.get(event, [event]))
-    status, output = wine_output([wine, os.path.join(build, "cli", "vantile-cli.exe"), "session",
-                                  "--locale", os.environ["LC_ALL"].split(".")[0]], lines.encode())
-    if status != 0:
-        raise Failure(f"vantile-cli.exe session ended with status {status}")
-    return [json.loads(line) for line in output.splitlines()]
+def segments(events):
+    """The events of each start of the program: a restart ends one start and begins the next."""
+    segment = []
+    for event in events:
+        if event == "restart":
+            yield segment
+            segment = []
+        else:
+            segment.append(event)
+    yield segment
 
 
-def differences(expected, controls, clipboard):
+def expected_states(wine, build, events, settings):
+    """The session's state at each 'show', by vantile-cli.exe fed the same events, one session a
+    start of the program, all keeping their settings in the folder `settings`."""
+    states = []
+    for segment in segments(events):
+        lines = "".join(line + "\n" for event in segment
+                        for line in SESSION_LINES.get(event, [event]))
+        status, output = wine_output(
+            [wine, os.path.join(build, "cli", "vantile-cli.exe"), "session", "--locale",
+             os.environ["LC_ALL"].split(".")[0], "--settings-dir",
+             "Z:" + settings.replace("/", "\\")], lines.encode())
+        if status != 0:
+            raise Failure(f"vantile-cli.exe session ended with status {status}")
+        states += [json.loads(line) for line in output.splitlines()]
+    return states
+
+
+def differences(expected, controls, clipboard, dpi):
     """What the window shows differently from the session's state."""
     found = []
 
@@ -215,7 +335,84 @@ def differences(expected, controls, clipboard):
     compare("chs", expected["chs"], controls["chs"][0])
     if expected["clipboard"] is not None:
         compare("clipboard", expected["clipboard"], clipboard())
+    left, top, right, bottom = controls["Form28"][2]
+    compare("height of the controls' area", pixels(expected["controls_height"], dpi), bottom - top)
+    compare("always on top", expected["piano"], kept_above("vantile"))
     return found
+
+
+def keyboard_help_differences(expected, controls, dpi):
+    """What the keyboard-help window shows differently from the session's state of it."""
+    if expected is None:
+        return [f"a keyboard-help window is open: {controls['Form32']}"] \
+            if "Form32" in controls else []
+    if "Form32" not in controls:
+        return ["no keyboard-help window"]
+    found = []
+
+    def compare(what, wanted, shown):
+        if wanted != shown:
+            found.append(f"keyboard help, {what}: expected {wanted!r}, the window shows {shown!r}")
+
+    left, top, right, bottom = controls["Form32"][2]
+    compare("height inside the frame", pixels(expected["inner_height"], dpi), bottom - top)
+    for name, control in expected["controls"].items():
+        visible, _, rect, text = controls[name]
+        compare(f"{name} shown", control["visible"], visible)
+        if control["visible"]:
+            compare(f"{name} text", control["text"], text)
+        # Inside the window: from the corner of its client area, in pixels of its DPI.
+        x, y, width, height = control["rect"]
+        compare(f"{name} place", [pixels(x, dpi), pixels(y, dpi), pixels(width, dpi),
+                                  pixels(height, dpi)],
+                [rect[0] - left, rect[1] - top, rect[2] - rect[0], rect[3] - rect[1]])
+    return found
+
+
+def wav_samples(path):
+    """A WAV file's format (channels, rate, bytes a sample, encoding) and its sample bytes. The
+    length fields are not trusted: a sound device still open has not written them yet."""
+    data = open(path, "rb").read()
+    if data[:4] != b"RIFF" or data[8:12] != b"WAVE":
+        raise Failure(f"{path} is no WAV file: {data[:12]!r}")
+    position = 12
+    fmt = None
+    while position + 8 <= len(data):
+        chunk, size = data[position:position + 4], int.from_bytes(data[position + 4:position + 8],
+                                                                  "little")
+        body = data[position + 8:position + 8 + size]
+        if chunk == b"fmt ":
+            tag, channels, rate = (int.from_bytes(body[0:2], "little"),
+                                   int.from_bytes(body[2:4], "little"),
+                                   int.from_bytes(body[4:8], "little"))
+            width = int.from_bytes(body[14:16], "little") // 8
+            fmt = (channels, rate, width, {1: "integer", 3: "float"}.get(tag, f"tag {tag}"))
+        elif chunk == b"data":
+            if fmt is None:
+                raise Failure(f"{path} has its samples before their format")
+            return fmt, data[position + 8:]
+        position += 8 + size + (size & 1)
+    raise Failure(f"{path} holds no samples")
+
+
+def sound_differences(expected_sounds, capture):
+    """The sound device's output against the samples of the last sound the session played: the
+    same format, and the same bytes in order somewhere in what the device wrote (it may add
+    silence before and after)."""
+    if not expected_sounds or capture is None:
+        return []
+    played = expected_sounds[-1].split(" ")[0]
+    folder = settings_folders()
+    if not folder or not os.path.exists(capture):
+        return [f"the sound device wrote nothing for {played}"]
+    source_format, source = wav_samples(os.path.join(folder[0], played))
+    device_format, output = wav_samples(capture)
+    if device_format != source_format:
+        return [f"the sound device plays {device_format}, {played} holds {source_format}"]
+    if source not in output:
+        return [f"the sound device wrote {len(output)} bytes without the {len(source)} bytes of "
+                f"{played}'s samples"]
+    return []
 
 
 def x_clipboard():
@@ -228,29 +425,61 @@ def settings_folders():
                                   "Roaming", "Vantile"))
 
 
-def run_scenario(wine, build, events):
+def screenshot(name):
+    """A picture of the whole screen in the folder SCREENSHOTS names, if it names one."""
+    folder = os.environ.get("SCREENSHOTS")
+    if folder:
+        os.makedirs(folder, exist_ok=True)
+        subprocess.run(["import", "-window", "root", os.path.join(folder, name + ".png")],
+                       check=False)
+
+
+def stored_settings(folder):
+    path = os.path.join(folder, "apm95z.dmc")
+    return open(path, "rb").read() if os.path.exists(path) else None
+
+
+def run_scenario(wine, build, name, events, dpi=96):
     for folder in settings_folders():
         shutil.rmtree(folder)
-    states = iter(expected_states(wine, build, events))
-    window = Window(wine, build)
-    try:
-        for number, event in enumerate(events):
-            if event != "show":
-                window.run(event)
-                continue
-            expected = next(states)
-            found = []
-            deadline = time.monotonic() + WAIT_SECONDS
-            while time.monotonic() < deadline:
-                controls = window.read()
-                found = differences(expected, controls, x_clipboard) if controls else ["no window"]
-                if not found:
-                    break
-                time.sleep(0.2)
-            if found:
-                raise Failure(f"at event {number + 1} ('show'): " + "; ".join(found))
-    finally:
-        window.close()
+    capture = os.environ.get("SOUND_CAPTURE")
+    if capture and os.path.exists(capture):
+        os.remove(capture)
+    with tempfile.TemporaryDirectory() as session_settings:
+        states = iter(expected_states(wine, build, events, session_settings))
+        window = Window(wine, build)
+        try:
+            for number, event in enumerate(events):
+                if event == "restart":
+                    window.close()
+                    window = Window(wine, build)
+                    continue
+                if event != "show":
+                    window.run(event)
+                    continue
+                expected = next(states)
+                found = []
+                deadline = time.monotonic() + WAIT_SECONDS
+                while time.monotonic() < deadline:
+                    controls = window.read()
+                    found = (differences(expected, controls, x_clipboard, dpi) +
+                             keyboard_help_differences(expected["form32"], controls, dpi) +
+                             sound_differences(expected["sounds"], capture)
+                             if controls else ["no window"])
+                    if not found:
+                        break
+                    time.sleep(0.2)
+                screenshot(f"{name}, {number + 1}")
+                if found:
+                    raise Failure(f"at event {number + 1} ('show'): " + "; ".join(found))
+        finally:
+            window.close()
+        # The settings file the program wrote is the one the session wrote for the same events.
+        stored = settings_folders()
+        wanted = stored_settings(session_settings)
+        shown = stored_settings(stored[0]) if stored else None
+        if shown != wanted:
+            raise Failure(f"the program stored the settings {shown!r}, the session {wanted!r}")
 
 
 def frame_failures(wine, build):
@@ -273,6 +502,53 @@ def frame_failures(wine, build):
         failures.append(f"the window cannot be closed: {properties}")
     if functions & 0x18 or "_NET_WM_ACTION_MAXIMIZE" in actions:
         failures.append(f"the window offers minimise or maximise: {properties}")
+    return failures
+
+
+DPI_KEYS = [r"HKCU\Control Panel\Desktop",
+            r"HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts"]
+
+
+def set_screen_dpi(wine, dpi):
+    """The screen's dots per inch for the programs started from now on (Wine's LogPixels)."""
+    for key in DPI_KEYS:
+        status, _ = wine_output([wine, "reg", "add", key, "/v", "LogPixels", "/t", "REG_DWORD",
+                                 "/d", str(dpi), "/f"])
+        if status != 0:
+            raise Failure(f"could not set LogPixels in {key}")
+
+
+def relative_places(controls):
+    """Each control's place inside the converter window's client area, and the area's size."""
+    left, top, right, bottom = controls["Form28"][2]
+    return {name: [rect[0] - left, rect[1] - top, rect[2] - rect[0], rect[3] - rect[1]]
+            for name, (visible, _, rect, _) in controls.items() if visible}
+
+
+def dpi_failures(wine, build, dpi=144):
+    """At `dpi` the converter window and every control it shows are the ones at 96 dpi, scaled:
+    each place and size in pixels is the one at 96 dpi times dpi / 96, give or take the pixel
+    that each rounding to whole pixels may add or take. A label as wide and high as its text
+    follows its font, whose letters do not all scale by the same ratio: a size may be off by a
+    twelfth."""
+    window = Window(wine, build)
+    window.close()
+    standard = relative_places(window.controls)
+    try:
+        set_screen_dpi(wine, dpi)
+        window = Window(wine, build)
+        screenshot(f"converter at {dpi} dpi")
+        window.close()
+    finally:
+        set_screen_dpi(wine, 96)
+    scaled = relative_places(window.controls)
+    failures = []
+    for name, place in standard.items():
+        wanted = [round(Fraction(length * dpi, 96)) for length in place]
+        shown = scaled.get(name)
+        if shown is None or any(abs(a - b) > max(1, a // 12) if index >= 2 else abs(a - b) > 1
+                                for index, (a, b) in enumerate(zip(wanted, shown))):
+            failures.append(f"{name} at {dpi} dpi: expected about {wanted}, shown at {shown}")
     return failures
 
 
@@ -347,17 +623,18 @@ def main():
     wine, build = sys.argv[1], sys.argv[2]
     repetitions = int(sys.argv[3]) if len(sys.argv) > 3 else 1
     passed = failed = 0
-    for failure in frame_failures(wine, build):
-        failed += 1
-        print(f"FAILED: {failure}", flush=True)
-    started = time.monotonic()
-    installer = installer_failures(wine, build)
-    for failure in installer:
-        failed += 1
-        print(f"FAILED: install round trip: {failure}", flush=True)
-    if not installer:
-        print(f"passed: silent install, start from the Start menu, silent uninstall "
-              f"({time.monotonic() - started:.1f} s)", flush=True)
+    # The checks run once, before the scenarios: each prints its failures or its time.
+    for what, check in [("the window's frame", frame_failures),
+                        ("silent install, start from the Start menu, silent uninstall",
+                         installer_failures),
+                        ("the window scaled to 144 dpi", dpi_failures)]:
+        started = time.monotonic()
+        failures = check(wine, build)
+        for failure in failures:
+            failed += 1
+            print(f"FAILED: {what}: {failure}", flush=True)
+        if not failures:
+            print(f"passed: {what} ({time.monotonic() - started:.1f} s)", flush=True)
     second_tries = 0
     for repetition in range(repetitions):
         for name, events in SCENARIOS:
@@ -368,7 +645,7 @@ def main():
             for attempt in (1, 2):
                 started = time.monotonic()
                 try:
-                    run_scenario(wine, build, events)
+                    run_scenario(wine, build, name, events)
                 except Failure as failure:
                     if attempt == 1:
                         first_failure = failure

@@ -2,7 +2,11 @@
 // a user's assistive tool reads it. One line per control of the design, menus excluded:
 // NAME, "visible" or "hidden", "checked" or "-", the control's place on the screen as
 // LEFT,TOP,RIGHT,BOTTOM, and its text, separated by tabs; a unit list's text is its chosen row.
-// Exit status 1 when no converter window is open.
+// A text's backslashes, tabs, carriage returns and line feeds are written \\, \t, \r and \n.
+// The first line is the window's own, named by its class ("Form28"), with the place of its client
+// area and its caption. Exit status 1 when no converter window is open.
+// While the keyboard-help window is open, its own line ("Form32") and those of its controls
+// follow.
 // window_state.exe --clipboard: the text on the clipboard as Windows programs see it; exit status
 // 1 when it holds no text.
 #include <windows.h>
@@ -11,9 +15,12 @@
 #include <string_view>
 
 #include "core/form_design.h"
+#include "core/keyboard_help_model.h"
+#include "platform/memory_ports.h"
 #include "platform/windows/system_names.h"
 #include "platform/windows/windows_clipboard.h"
 #include "win/converter_window.h"
+#include "win/keyboard_help_window.h"
 
 namespace {
 
@@ -23,20 +30,77 @@ std::string text_of(HWND control) {
     wchar_t text[512]{};
     const auto length =
         SendMessageW(control, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
-    return platform::windows::utf8_name(std::wstring_view(text, static_cast<std::size_t>(length)));
+    std::string escaped;
+    for (const char c :
+         platform::windows::utf8_name(std::wstring_view(text, static_cast<std::size_t>(length)))) {
+        switch (c) {
+            case '\\':
+                escaped += "\\\\";
+                break;
+            case '\t':
+                escaped += "\\t";
+                break;
+            case '\r':
+                escaped += "\\r";
+                break;
+            case '\n':
+                escaped += "\\n";
+                break;
+            default:
+                escaped += c;
+        }
+    }
+    return escaped;
 }
 
-std::string line_of(HWND window, const core::ControlDesign& design) {
-    HWND control = GetDlgItem(window, win::ConverterWindow::kFirstCommandId +
-                                          static_cast<int>(core::index_of(design.id)));
-    RECT rect{};
-    GetWindowRect(control, &rect);
-    const bool checked = design.kind == core::ControlKind::option_button &&
-                         SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
-    return std::string(design.name) + '\t' + (IsWindowVisible(control) ? "visible" : "hidden") +
-           '\t' + (checked ? "checked" : "-") + '\t' + std::to_string(rect.left) + ',' +
+std::string line(std::string_view name, HWND control, RECT rect, bool checked) {
+    return std::string(name) + '\t' + (IsWindowVisible(control) ? "visible" : "hidden") + '\t' +
+           (checked ? "checked" : "-") + '\t' + std::to_string(rect.left) + ',' +
            std::to_string(rect.top) + ',' + std::to_string(rect.right) + ',' +
            std::to_string(rect.bottom) + '\t' + text_of(control) + '\n';
+}
+
+std::string control_line(std::string_view name, HWND control, bool checked = false) {
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    return line(name, control, rect, checked);
+}
+
+// A window's line: the place of its client area on the screen.
+std::string window_line(std::string_view name, HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    return line(name, window, client, false);
+}
+
+std::string converter_lines(HWND window) {
+    std::string lines = window_line("Form28", window);
+    for (const core::ControlDesign& design : core::form28_design()) {
+        if (design.kind == core::ControlKind::menu ||
+            design.kind == core::ControlKind::menu_entry) {
+            continue;
+        }
+        HWND control = GetDlgItem(window, win::ConverterWindow::kFirstCommandId +
+                                              static_cast<int>(core::index_of(design.id)));
+        const bool checked = design.kind == core::ControlKind::option_button &&
+                             SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        lines += control_line(design.name, control, checked);
+    }
+    return lines;
+}
+
+// The keyboard-help window's controls, named as its model names them.
+std::string keyboard_help_lines(HWND window) {
+    shared::ProgramState program;
+    platform::RecordingSound sound;
+    const core::KeyboardHelpModel model(program, sound);
+    std::string lines = window_line("Form32", window);
+    for (std::size_t index = 0; index < model.controls().size(); ++index) {
+        lines += control_line(model.controls()[index].name,
+                              GetDlgItem(window, win::KeyboardHelpWindow::control_id(index)));
+    }
+    return lines;
 }
 
 // The bytes as they are: UTF-8, whatever the console's code page.
@@ -57,13 +121,9 @@ int main(int argc, char** argv) {
     }
     HWND window = FindWindowW(win::ConverterWindow::kClassName, nullptr);
     if (window == nullptr) return 1;
-    std::string lines;
-    for (const core::ControlDesign& design : core::form28_design()) {
-        if (design.kind == core::ControlKind::menu ||
-            design.kind == core::ControlKind::menu_entry) {
-            continue;
-        }
-        lines += line_of(window, design);
+    std::string lines = converter_lines(window);
+    if (HWND keyboard_help = FindWindowW(win::KeyboardHelpWindow::kClassName, nullptr)) {
+        lines += keyboard_help_lines(keyboard_help);
     }
     print(lines);
     return 0;

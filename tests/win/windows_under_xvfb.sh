@@ -2,8 +2,10 @@
 # The Win32 windows under Wine on a display of their own: the window tests (win_tests.exe), then
 # the end-to-end scenarios of vantile.exe driven with xdotool. Xvfb with openbox, in the Wine
 # prefix of the environment (WINEPREFIX), whose server this script restarts with the display and
-# the locale of the run; the server is left running for the caller to end.
+# the locale of the run; the server is left running for the caller to end. Wine's sound goes to
+# a file, which the scenarios compare with the sounds played.
 # Usage: windows_under_xvfb.sh BUILD_DIR [REPETITIONS]
+# XVFB_DISPLAY names the display to start (":81"); without it one is chosen at random.
 set -euo pipefail
 build=$1
 repetitions=${2:-1}
@@ -13,7 +15,7 @@ done
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 
 work=$(mktemp -d)
-display=:$((100 + RANDOM % 800))
+display=${XVFB_DISPLAY:-:$((100 + RANDOM % 800))}
 cleanup() {
     kill "${wm_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true
     rm -rf "$work"
@@ -42,9 +44,23 @@ if ! locale -a 2>/dev/null | grep -qix 'it_IT.utf-\?8'; then
     export LOCPATH=$work/locale
 fi
 export LC_ALL=it_IT.UTF-8 WINEDLLOVERRIDES=winemenubuilder.exe=d
+# The sound device: ALSA's default device writes what it is given into a file, as a WAV file with
+# the format Wine chose, and Wine plays through ALSA. ALSA reads the user's configuration from
+# XDG_CONFIG_HOME, which nothing else of the run reads.
+mkdir -p "$work/config/alsa"
+export SOUND_CAPTURE=$work/sound.wav XDG_CONFIG_HOME=$work/config
+cat >"$work/config/alsa/asoundrc" <<EOF
+pcm.!default {
+    type file
+    slave.pcm "null"
+    file "$SOUND_CAPTURE"
+    format "wav"
+}
+EOF
 wineserver -k 2>/dev/null || true
 wineserver -p >/dev/null 2>&1
 "$wine" wineboot >/dev/null 2>&1
+"$wine" reg add 'HKCU\Software\Wine\Drivers' /v Audio /d alsa /f >/dev/null 2>&1
 
 echo "== $build/tests/win/win_tests.exe"
 "$wine" "$build/tests/win/win_tests.exe" --gtest_brief=1
