@@ -20,4 +20,11 @@ constexpr int twips_to_pixels(int twips, int dpi = kStandardDpi) {
     return static_cast<int>(twips < 0 ? -pixels : pixels);
 }
 
+// A length in pixels of a screen of `dpi` dots per inch as twips, rounded to the nearest twip.
+constexpr int pixels_to_twips(int pixels, int dpi = kStandardDpi) {
+    const long long scaled = static_cast<long long>(pixels < 0 ? -pixels : pixels) * kTwipsPerInch;
+    const auto twips = static_cast<int>((scaled + dpi / 2) / dpi);
+    return pixels < 0 ? -twips : twips;
+}
+
 }  // namespace vantile::core

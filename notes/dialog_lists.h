@@ -11,7 +11,7 @@ namespace vantile::notes {
 // current one's subdirectories one level deeper.
 struct DirectoryRow {
     std::string path;
-    std::string name;  // "/" for the root
+    std::string name;  // the root as its path writes it: "/", "C:\"
     int depth = 0;
 };
 
@@ -57,5 +57,12 @@ class DialogLists {
     int directory_row_ = -1;
     std::vector<std::string> file_names_;
 };
+
+// What the drive list shows for a volume: its root, and its label in brackets when it has one.
+std::string drive_text(const Volume& drive);
+
+// What the directory list shows for a row: its name, indented two spaces a level.
+inline constexpr std::size_t kIndentPerLevel = 2;
+std::string directory_text(const DirectoryRow& row);
 
 }  // namespace vantile::notes

@@ -39,14 +39,19 @@ bool matches_pattern(std::string_view name, std::string_view pattern, bool ignor
 }
 
 bool fileesiste(NoteFiles& files, const std::string& path) {
-    const std::size_t slash = path.rfind('/');
+    const PathStyle& style = files.path_style();
+    const std::size_t slash = path.find_last_of(style.separators);
     const std::string_view name = slash == std::string::npos
                                       ? std::string_view(path)
                                       : std::string_view(path).substr(slash + 1);
     if (name.find_first_of("*?") == std::string_view::npos) return files.exists(path);
 
     std::string directory = ".";
-    if (slash != std::string::npos) directory = slash == 0 ? "/" : path.substr(0, slash);
+    if (slash != std::string::npos) {
+        directory = path.substr(0, slash);
+        // A root keeps its separator: "/", "C:\".
+        if (directory.empty() || directory.ends_with(':')) directory = path.substr(0, slash + 1);
+    }
     const auto entries = files.list(directory);
     if (!entries) return false;
     for (const DirectoryEntry& entry : *entries) {

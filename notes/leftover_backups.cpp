@@ -25,7 +25,8 @@ struct Leftovers {
 void look_for_leftovers(NoteFiles& files, const std::string& target, Leftovers& found) {
     std::vector<std::string> pointers;
     std::string other;
-    for (const BackupPlace& place : backup_places(files.settings_folder(), target)) {
+    for (const BackupPlace& place :
+         backup_places(files.path_style(), files.settings_folder(), target)) {
         if (place.pointer) pointers.push_back(*place.pointer);
         if (!files.exists(place.backup)) continue;
         // The first complete backup is kept as read; later ones are only looked at.
@@ -69,7 +70,7 @@ std::vector<std::string> files_with_leftovers(NoteFiles& files) {
     if (!entries) return targets;
     for (const DirectoryEntry& entry : *entries) {
         if (entry.is_directory || !is_settings_backup_name(entry.name)) continue;
-        const std::string path = join_path(folder, entry.name);
+        const std::string path = join_path(files.path_style(), folder, entry.name);
         std::string text;
         try {
             text = files.read(path);

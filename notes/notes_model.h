@@ -61,6 +61,12 @@ class NotesModel {
     static constexpr int kFrameAndMenuHeight = 675;
     static constexpr int kFrameWidth = 105;
     void resize(int outer_width, int outer_height);
+    // The same for a window whose frame and menu bar differ from the designed ones: `inner_width`
+    // and `inner_height` are the area inside the frame under the menu bar, which the text area
+    // fills.
+    void resize_inside(int inner_width, int inner_height) {
+        resize(inner_width + kFrameWidth, inner_height + kFrameAndMenuHeight);
+    }
     const shared::Rect& note_rect() const { return note_; }
 
     // The text area.

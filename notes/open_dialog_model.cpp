@@ -29,7 +29,7 @@ void OpenDialogModel::load() {
 void OpenDialogModel::click_file1(int row) {
     const std::string name = file_name(row);
     if (name.empty()) return;
-    label1_ = join_path(lists_.directory(), name);
+    label1_ = join_path(files_.path_style(), lists_.directory(), name);
 }
 
 void OpenDialogModel::click_carica() {

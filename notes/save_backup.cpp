@@ -4,7 +4,6 @@
 
 #include "notes/backup_record.h"
 #include "notes/save_path.h"
-#include "platform/file_conventions.h"
 
 namespace vantile::notes {
 
@@ -20,24 +19,26 @@ void write_framed(NoteFiles& files, const std::string& path, const std::string& 
 
 }  // namespace
 
-std::vector<BackupPlace> backup_places(const std::string& settings_folder,
+std::vector<BackupPlace> backup_places(const PathStyle& style, const std::string& settings_folder,
                                        const std::string& target) {
-    const std::size_t slash = target.find_last_of(std::string{'/', platform::kPathSeparator});
+    const std::size_t slash = target.find_last_of(style.separators);
     const std::size_t name_start = slash == std::string::npos ? 0 : slash + 1;
     const std::string named = std::string(kSettingsNamePrefix) + path_digest(target);
     return {
         {
             .backup = target.substr(0, name_start) + "." + target.substr(name_start) +
                       std::string(kBackupSuffix),
-            .pointer = join_path(settings_folder, named + std::string(kPointerSuffix)),
+            .pointer = join_path(style, settings_folder, named + std::string(kPointerSuffix)),
         },
-        {.backup = join_path(settings_folder, named + std::string(kBackupSuffix)), .pointer = {}},
+        {.backup = join_path(style, settings_folder, named + std::string(kBackupSuffix)),
+         .pointer = {}},
     };
 }
 
 BackupPlace keep_backup(NoteFiles& files, const std::string& target, std::string_view old_bytes,
                         bool beside_allowed) {
-    std::vector<BackupPlace> places = backup_places(files.settings_folder(), target);
+    std::vector<BackupPlace> places =
+        backup_places(files.path_style(), files.settings_folder(), target);
     if (!beside_allowed) places.erase(places.begin());
     std::string failures;
     for (BackupPlace& place : places) {

@@ -28,7 +28,7 @@ inline constexpr std::string_view kPointerSuffix = ".vantile-pointer";
 // The places a backup of `target` may have, in the order they are tried: beside the file, hidden
 // (".NAME.vantile-backup" for NAME), with a note in the settings folder; then in the settings
 // folder ("notes-DIGEST.vantile-backup").
-std::vector<BackupPlace> backup_places(const std::string& settings_folder,
+std::vector<BackupPlace> backup_places(const PathStyle& style, const std::string& settings_folder,
                                        const std::string& target);
 
 // Keeps `old_bytes`, the contents of `target`, in a complete backup flushed to the disk (file and

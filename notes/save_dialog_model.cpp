@@ -29,7 +29,7 @@ void SaveDialogModel::click_file1(int row) {
     const std::string name = file_name(row);
     if (name.empty()) return;
     text1_ = name;
-    label1_ = directory_label(lists_.directory());
+    label1_ = directory_label(files_.path_style(), lists_.directory());
 }
 
 YesNoQuestion SaveDialogModel::overwrite_question() const {
@@ -44,13 +44,14 @@ YesNoQuestion SaveDialogModel::overwrite_question() const {
 
 void SaveDialogModel::click_salva() {
     key_sound();
-    if (!names_a_file(text1_)) {
+    const PathStyle& style = files_.path_style();
+    if (!names_a_file(style, text1_)) {
         report_file_error();
         return;
     }
     try {
         const std::string path =
-            save_path(save_folder(label1_, lists_.directory(), text1_), text1_);
+            save_path(style, save_folder(style, label1_, lists_.directory(), text1_), text1_);
         offer_leftover_backup(files_, windows_, program_, path);
         if (fileesiste(files_, path) && !windows_.ask_yes_no(overwrite_question())) return;
         windows_.set_busy_cursor(true);

@@ -31,6 +31,16 @@ struct ExistingFile {
     bool new_file_can_take_owner = false;  // a file the user creates may get its owner and group
 };
 
+// How a file system writes paths: the separator it puts between a folder and a name, every
+// character it reads as one, and whether a full path may start with a drive ("C:\").
+struct PathStyle {
+    char separator;
+    std::string_view separators;
+    bool drive_letters;
+};
+inline constexpr PathStyle kPosixPaths{'/', "/", false};
+inline constexpr PathStyle kDrivePaths{'\\', "\\/", true};
+
 // One entry of a directory.
 struct DirectoryEntry {
     std::string name;
@@ -46,6 +56,8 @@ class NoteFiles {
 
     virtual ~NoteFiles() = default;
 
+    // How this file system writes paths: POSIX paths unless it says otherwise.
+    virtual const PathStyle& path_style() const { return kPosixPaths; }
     // The mounted volumes, "/" first.
     virtual std::vector<Volume> volumes() = 0;
     // The program's current directory.

@@ -4,21 +4,12 @@
 
 namespace vantile::ui {
 
-namespace {
-
-constexpr int kIndentPerLevel = 2;  // spaces before a name, per directory level
-
-}  // namespace
-
 DriveListBox::DriveListBox(QWidget* parent) : QComboBox(parent) {}
 
 void DriveListBox::show_drives(const std::vector<notes::Volume>& drives, int row) {
     QStringList texts;
     for (const notes::Volume& drive : drives) {
-        QString text = QString::fromStdString(drive.root);
-        if (!drive.name.empty())
-            text += QStringLiteral(" [%1]").arg(QString::fromStdString(drive.name));
-        texts.append(text);
+        texts.append(QString::fromStdString(notes::drive_text(drive)));
     }
     QStringList shown;
     for (int i = 0; i < count(); ++i) shown.append(itemText(i));
@@ -39,9 +30,8 @@ void DirectoryListBox::show_rows(const std::vector<notes::DirectoryRow>& rows, i
         const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
         const QIcon closed = style()->standardIcon(QStyle::SP_DirIcon);
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            const QString indent(rows[i].depth * kIndentPerLevel, QLatin1Char(' '));
             addItem(new QListWidgetItem(static_cast<int>(i) <= current_row ? open : closed,
-                                        indent + QString::fromStdString(rows[i].name)));
+                                        QString::fromStdString(notes::directory_text(rows[i]))));
         }
         shown_ = std::move(paths);
     }

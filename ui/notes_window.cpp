@@ -153,13 +153,10 @@ bool Form3::event(QEvent* event) {
 
 void Form3::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    // The model takes the designed frame and menu bar off the outer size. The window manager's
-    // frame differs from the designed one, and at the first showing it does not exist yet: the
-    // model is given the outer size the designed frame would have around the area under the menu
-    // bar, so that the text area fills that area.
+    // The window manager's frame differs from the designed one, and at the first showing it does
+    // not exist yet: the model is given the area under the menu bar, which the text area fills.
     const QSize inner = centralWidget()->size();
-    model_.resize(inner.width() * kTwipsPerPixel + notes::NotesModel::kFrameWidth,
-                  inner.height() * kTwipsPerPixel + notes::NotesModel::kFrameAndMenuHeight);
+    model_.resize_inside(inner.width() * kTwipsPerPixel, inner.height() * kTwipsPerPixel);
     note_->setGeometry(twips_rect_to_pixels(model_.note_rect()));
 }
 

@@ -7,10 +7,6 @@ namespace {
 
 using core::ControlKind;
 
-constexpr COLORREF from_rgb(int rgb) {
-    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
-
 // The green unit names stay readable on a light face whatever the system's face colour.
 constexpr COLORREF kLightFace = RGB(0xF0, 0xF0, 0xF0);
 
@@ -47,16 +43,31 @@ ControlColours control_colours(const core::ControlDesign& design) {
         case ControlKind::input_display:
             return {GetSysColor(COLOR_WINDOWTEXT), RGB(0xFF, 0xFF, 0xFF)};
         case ControlKind::result_display:
-            return {GetSysColor(COLOR_WINDOWTEXT), from_rgb(core::kResultDisplayRgb)};
+            return {GetSysColor(COLOR_WINDOWTEXT), designed_colour(core::kResultDisplayRgb)};
         case ControlKind::label:
             if (design.name == "Label3" || design.name == "Label4") {
-                return {from_rgb(core::kUnitLabelRgb), kLightFace};
+                return {designed_colour(core::kUnitLabelRgb), kLightFace};
             }
             break;
         default:
             break;
     }
     return {GetSysColor(COLOR_BTNTEXT), GetSysColor(COLOR_BTNFACE)};
+}
+
+void fit_closed_height(HWND list, int height) {
+    // The list is as high as its field and borders. The field's height is corrected by what the
+    // list's height still misses, measured after each change: a system may round it to its font,
+    // and Wine adds two pixels to the height it is given.
+    auto field = static_cast<int>(SendMessageW(list, CB_GETITEMHEIGHT, -1, 0));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        RECT closed{};
+        GetWindowRect(list, &closed);
+        const int difference = height - (closed.bottom - closed.top);
+        if (difference == 0 || field + difference <= 0) return;
+        field += difference;
+        SendMessageW(list, CB_SETITEMHEIGHT, -1, field);
+    }
 }
 
 }  // namespace vantile::win

@@ -25,4 +25,12 @@ struct ControlColours {
 // colours for the rest.
 ControlColours control_colours(const core::ControlDesign& design);
 
+// A colour of the design, written 0xRRGGBB.
+constexpr COLORREF designed_colour(int rgb) {
+    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+// Makes a closed drop-down list `height` pixels high, selection field and borders together.
+void fit_closed_height(HWND list, int height);
+
 }  // namespace vantile::win

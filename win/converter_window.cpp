@@ -41,23 +41,6 @@ bool same_rect(const RECT& a, const RECT& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-// The closed unit list is as high as its selection field and borders: the field is made as high
-// as leaves the whole list its design height.
-void fit_closed_height(HWND list, int height) {
-    // The list is as high as its field and borders. The field's height is corrected by what the
-    // list's height still misses, measured after each change: a system may round it to its font,
-    // and Wine adds two pixels to the height it is given.
-    auto field = static_cast<int>(SendMessageW(list, CB_GETITEMHEIGHT, -1, 0));
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        RECT closed{};
-        GetWindowRect(list, &closed);
-        const int difference = height - (closed.bottom - closed.top);
-        if (difference == 0 || field + difference <= 0) return;
-        field += difference;
-        SendMessageW(list, CB_SETITEMHEIGHT, -1, field);
-    }
-}
-
 // A fixed frame with the close button only: the design gives the window no other.
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 
@@ -65,8 +48,7 @@ constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIP
 
 ConverterWindow::ConverterWindow(core::ConverterModel& model, HINSTANCE instance)
     : model_(model), instance_(instance) {
-    const int rgb = core::kForm28BackgroundRgb;
-    background_ = CreateSolidBrush(RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+    background_ = CreateSolidBrush(designed_colour(core::kForm28BackgroundRgb));
     register_window_class(instance_, kClassName, view_window_procedure<ConverterWindow>,
                           background_, LoadIconW(instance_, MAKEINTRESOURCEW(1)));
     const int system_dpi = static_cast<int>(GetDpiForSystem());
@@ -187,11 +169,22 @@ bool ConverterWindow::forward(const core::WindowEvent& event, int argument, bool
 void ConverterWindow::after_event(bool move_focus) {
     refresh(move_focus);
     refresh_tool_windows();
+    if (notes_ != nullptr) notes_->follow_note_entry();
     if (const auto message = model_.take_message()) {
         MessageBoxW(window_, wide_name(*message).c_str(), wide_name(model_.program().title).c_str(),
                     MB_OK | MB_ICONWARNING);
     }
-    if (model_.closed()) DestroyWindow(window_);
+    if (model_.closed()) {
+        if (may_close()) {
+            DestroyWindow(window_);
+        } else {
+            model_.keep_open();
+        }
+    }
+}
+
+bool ConverterWindow::may_close() {
+    return notes_ == nullptr || notes_->may_close_program();
 }
 
 void ConverterWindow::refresh_tool_windows() {

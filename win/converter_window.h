@@ -11,6 +11,7 @@
 #include "core/window_events.h"
 #include "win/about_window.h"
 #include "win/keyboard_help_window.h"
+#include "win/win32_notes_windows.h"
 #include "win/window_font.h"
 #include "win/window_procedure.h"
 
@@ -44,6 +45,10 @@ class ConverterWindow {
 
     // Whether `message` is a key for the window's keyboard navigation and was handled as one.
     bool navigate(MSG& message);
+
+    // The notes beside the window: they follow its `note` entry, and unsaved notes are asked
+    // about before the window closes.
+    void attach_notes(Win32NotesWindows& notes) { notes_ = &notes; }
 
   private:
     // What a control was last given, so that a refresh changes only what differs.
@@ -83,6 +88,8 @@ class ConverterWindow {
     void apply_window_height();
     // The keyboard-help and about windows, which follow their models.
     void refresh_tool_windows();
+    // Before the window closes: false when unsaved notes keep it open.
+    bool may_close();
 
     // The keys of calcola and of the unit lists; true when the key was used up.
     bool key_on_calcola(UINT message, WPARAM key);
@@ -108,6 +115,7 @@ class ConverterWindow {
     bool refreshing_ = false;
     std::unique_ptr<KeyboardHelpWindow> keyboard_help_;
     std::unique_ptr<AboutWindow> about_;
+    Win32NotesWindows* notes_ = nullptr;
     // Enter or Escape closed a dropped-down list: the character it types belongs to the list.
     bool list_took_key_ = false;
 };

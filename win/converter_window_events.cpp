@@ -72,7 +72,7 @@ LRESULT ConverterWindow::handle(UINT message, WPARAM w, LPARAM l) {
             change_dpi(HIWORD(w), *reinterpret_cast<const RECT*>(l));
             return 0;
         case WM_CLOSE:
-            DestroyWindow(window_);
+            if (may_close()) DestroyWindow(window_);
             return 0;
         case WM_DESTROY:
             PostQuitMessage(0);

@@ -8,6 +8,7 @@
 
 #include "core/twips.h"
 #include "platform/windows/system_names.h"
+#include "win/edit_text.h"
 
 namespace vantile::win {
 namespace {
@@ -56,13 +57,6 @@ ListExtent measure(HDC context, std::wstring_view text) {
     constexpr std::wstring_view kAlphabet = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     extent.average_width = std::max(1, (width_of(kAlphabet) / 26 + 1) / 2);
     return extent;
-}
-
-std::wstring shown_text(HWND control) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-    return text;
 }
 
 }  // namespace
@@ -134,7 +128,7 @@ void KeyboardHelpWindow::refresh() {
         const core::WindowControl& control = model_.controls()[index];
         HWND handle = controls_[index];
         const std::wstring text = wide_name(control.text);
-        if (shown_text(handle) != text) SetWindowTextW(handle, text.c_str());
+        if (window_text(handle) != text) SetWindowTextW(handle, text.c_str());
         RECT shown{};
         GetWindowRect(handle, &shown);
         MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&shown), 2);

@@ -12,10 +12,12 @@
 #include "platform/windows/user_locale.h"
 #include "platform/windows/windows_clipboard.h"
 #include "platform/windows/windows_launcher.h"
+#include "platform/windows/windows_note_files.h"
 #include "platform/windows/windows_sound.h"
 #include "platform/windows/windows_window_placement.h"
 #include "shared/program_state.h"
 #include "win/converter_window.h"
+#include "win/win32_notes_windows.h"
 
 namespace {
 
@@ -57,7 +59,12 @@ int run(HINSTANCE instance, int show_command) {
 
     model.load();
     win::ConverterWindow window(model, instance);
+    platform::WindowsNoteFiles note_files(directory);
+    win::Win32NotesWindows notes(state, clipboard, sound, placement, note_files, window.handle(),
+                                 instance);
+    window.attach_notes(notes);
     window.show(show_command);
+    notes.offer_leftover_backups();
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (window.navigate(message)) continue;

@@ -14,14 +14,16 @@ namespace vantile::platform {
 // The notes' files on Windows, through the system's own calls with UTF-16 names. A save replaces
 // an existing file with ReplaceFileW, which keeps the file's security, attributes and creation
 // time, and gives a new file its name with MoveFileExW, write-through; a file another user owns or
-// with other hard links is written in place. The volumes are the drive letters; names are sorted
-// as the user's locale sorts them. Devices and pipes are refused like folders.
+// with other hard links is written in place. The volumes are the drive letters, and paths are
+// written with them and "\"; names are sorted as the user's locale sorts them. Devices and pipes
+// are refused like folders.
 class WindowsNoteFiles : public notes::NoteFiles {
   public:
     // `settings_folder`: the program's settings folder (settings_directory()).
     explicit WindowsNoteFiles(std::string settings_folder)
         : settings_folder_(std::move(settings_folder)) {}
 
+    const notes::PathStyle& path_style() const override { return notes::kDrivePaths; }
     std::vector<notes::Volume> volumes() override;
     std::string current_directory() override;
     std::optional<std::vector<notes::DirectoryEntry>> list(const std::string& directory) override;

@@ -69,7 +69,8 @@ Strings written_in_place(const Strings& backup) {
 std::optional<vantile::notes::BackupContents> kept_backup(ScriptedFiles& files,
                                                           const fs::path& target,
                                                           std::string& text) {
-    for (const auto& place : vantile::notes::backup_places(files.settings_folder(), target)) {
+    for (const auto& place :
+         vantile::notes::backup_places(files.path_style(), files.settings_folder(), target)) {
         if (!fs::exists(place.backup)) continue;
         text = contents_of(place.backup);
         return vantile::notes::read_backup(text);

@@ -28,6 +28,7 @@ using vantile::notes::backup_places;
 using vantile::notes::BackupPlace;
 using vantile::notes::careful_save;
 using vantile::notes::FileError;
+using vantile::notes::kPosixPaths;
 using vantile::notes::read_backup;
 using Strings = std::vector<std::string>;
 
@@ -63,7 +64,8 @@ TEST(BackupRecord, AWholeBackupGivesBackItsFileAndBytesAndNothingElseDoes) {
 }
 
 TEST(BackupRecord, TheBackupLiesHiddenBesideItsFileOrUnderADigestOfItsPathInTheSettings) {
-    const std::vector<BackupPlace> places = backup_places("/home/u/.config/vantile", "/d/a.txt");
+    const std::vector<BackupPlace> places =
+        backup_places(kPosixPaths, "/home/u/.config/vantile", "/d/a.txt");
     ASSERT_EQ(places.size(), 2u);
     EXPECT_EQ(places[0].backup, "/d/.a.txt.vantile-backup");
     ASSERT_TRUE(places[0].pointer.has_value());
@@ -72,7 +74,8 @@ TEST(BackupRecord, TheBackupLiesHiddenBesideItsFileOrUnderADigestOfItsPathInTheS
     EXPECT_EQ(places[1].backup,
               places[0].pointer->substr(0, places[0].pointer->rfind('.')) + ".vantile-backup");
     EXPECT_FALSE(places[1].pointer.has_value());
-    EXPECT_NE(backup_places("/s", "/d/b.txt")[1].backup, backup_places("/s", "/d/a.txt")[1].backup);
+    EXPECT_NE(backup_places(kPosixPaths, "/s", "/d/b.txt")[1].backup,
+              backup_places(kPosixPaths, "/s", "/d/a.txt")[1].backup);
 }
 
 // The notes window with its dialogs on an in-memory disk. The notes file /docs/notes.txt has
@@ -105,7 +108,8 @@ class LeftoverBackups : public ::testing::Test {
     // in the settings folder.
     enum class Place { beside, settings };
     void leave_backup(Place place, const std::string& file = "/docs/notes.txt") {
-        const BackupPlace at = backup_places(files.settings, file)[place == Place::beside ? 0 : 1];
+        const BackupPlace at =
+            backup_places(kPosixPaths, files.settings, file)[place == Place::beside ? 0 : 1];
         files.files[at.backup] = backup_of(file, old_text);
         if (at.pointer) files.files[*at.pointer] = backup_of(file, "");
     }
@@ -229,7 +233,7 @@ TEST_F(LeftoverBackups, TheStartOffersTheBackupsInTheSettingsFolderAndThoseItsNo
 // A backup whose own writing was cut off was made before its file was touched: it is never
 // offered, and goes; so does a note without its backup.
 TEST_F(LeftoverBackups, AnIncompleteBackupIsRemovedWithoutAQuestionAndTheFileStaysAsItIs) {
-    const BackupPlace beside = backup_places(files.settings, target)[0];
+    const BackupPlace beside = backup_places(kPosixPaths, files.settings, target)[0];
     const std::string whole = backup_of(target, old_text);
     for (void (LeftoverBackups::*occasion)() : {&LeftoverBackups::load, &LeftoverBackups::start}) {
         for (const std::string& cut : {whole.substr(0, whole.size() - 1), std::string()}) {
@@ -248,7 +252,7 @@ TEST_F(LeftoverBackups, AnIncompleteBackupIsRemovedWithoutAQuestionAndTheFileSta
 // A backup beside its file belongs to it by its name, also when the folder was moved since; in
 // the settings folder, where names are digests, only one that names the file is offered.
 TEST_F(LeftoverBackups, ABackupBesideItsFileIsOfferedAfterAMoveOneInTheSettingsMustNameTheFile) {
-    const std::vector<BackupPlace> places = backup_places(files.settings, target);
+    const std::vector<BackupPlace> places = backup_places(kPosixPaths, files.settings, target);
     files.files[places[0].backup] = backup_of("/before/the/move/notes.txt", old_text);
     windows.answer = true;
     load();
@@ -274,7 +278,7 @@ TEST_F(LeftoverBackups, ASaveInPlaceWritesTheFileOnlyOnceTheBackupIsComplete) {
     EXPECT_THROW(careful_save(files, target, "new text\n"), FileError);
     EXPECT_EQ(files.steps, (Strings{"resolve", "inspect", "read", "write_backup", "write_backup",
                                     "write_in_place", "restore"}));
-    const BackupPlace beside = backup_places(files.settings, target)[0];
+    const BackupPlace beside = backup_places(kPosixPaths, files.settings, target)[0];
     EXPECT_EQ(leftovers(), (Strings{beside.backup, *beside.pointer}));
     const auto kept = read_backup(files.files[beside.backup]);
     ASSERT_TRUE(kept.has_value());
@@ -291,7 +295,7 @@ TEST_F(LeftoverBackups, AFileInAFolderTheUserMayNotWriteKeepsItsBackupInTheSetti
     files.files[target] = old_text;
     files.failing = {"write_in_place", "restore"};
     EXPECT_THROW(careful_save(files, target, "new text\n"), FileError);
-    const std::string in_settings = backup_places(files.settings, target)[1].backup;
+    const std::string in_settings = backup_places(kPosixPaths, files.settings, target)[1].backup;
     EXPECT_EQ(leftovers(), Strings{in_settings});
     EXPECT_EQ(read_backup(files.files[in_settings])->old_bytes, old_text);
 }

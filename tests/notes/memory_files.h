@@ -14,9 +14,10 @@
 namespace vantile::test_support {
 
 // The file system in memory, for the models' tests on every system: files by their full path
-// ("/" separated; folders are the paths' parts), the program's current directory and settings
-// folder, and what a test can change: files with another hard link (so a save writes them in
-// place), folders where no file may be created, and the steps that fail (by their method names).
+// ("/" separated unless `style` says otherwise; folders are the paths' parts), the program's
+// current directory and settings folder, and what a test can change: files with another hard link
+// (so a save writes them in place), folders where no file may be created, and the steps that fail
+// (by their method names).
 class MemoryFiles : public notes::NoteFiles {
   public:
     std::map<std::string, std::string> files;
@@ -26,16 +27,21 @@ class MemoryFiles : public notes::NoteFiles {
     std::set<std::string> read_only_folders;
     std::set<std::string> failing;
     std::vector<std::string> steps;  // the save steps run, in order
+    // How paths are written, and the volumes: POSIX paths and "/" unless a test says otherwise.
+    notes::PathStyle style = notes::kPosixPaths;
+    std::vector<notes::Volume> drives{{"/", ""}};
 
-    std::vector<notes::Volume> volumes() override { return {{"/", ""}}; }
+    const notes::PathStyle& path_style() const override { return style; }
+    std::vector<notes::Volume> volumes() override { return drives; }
     std::string current_directory() override { return current; }
     std::optional<std::vector<notes::DirectoryEntry>> list(const std::string& directory) override {
-        const std::string prefix = directory == "/" ? directory : directory + "/";
+        const std::string prefix =
+            directory.ends_with(style.separator) ? directory : directory + style.separator;
         std::vector<notes::DirectoryEntry> entries;
         for (const auto& [path, contents] : files) {
             if (!path.starts_with(prefix)) continue;
             const std::string rest = path.substr(prefix.size());
-            const std::size_t slash = rest.find('/');
+            const std::size_t slash = rest.find(style.separator);
             notes::DirectoryEntry entry{rest.substr(0, slash), slash != std::string::npos};
             if (entries.empty() || entries.back().name != entry.name) entries.push_back(entry);
         }

@@ -9,62 +9,97 @@
 namespace {
 
 using vantile::notes::fileesiste;
+using vantile::notes::kDrivePaths;
+using vantile::notes::kPosixPaths;
 using vantile::notes::matches_pattern;
+using vantile::notes::PathStyle;
 using vantile::notes::save_path;
 
 struct PathCase {
+    const PathStyle& style;
     const char* label;
     const char* typed;
     const char* path;
 };
 
 TEST(SavePath, PutsTheLabelBeforeTheNameAndEndsWithDotTxt) {
-    constexpr PathCase kCases[] = {
-        {"/docs/", "report", "/docs/report.txt"},
-        {"/docs/", "report.txt", "/docs/report.txt"},
-        {"/docs/", "REPORT.TXT", "/docs/REPORT.TXT.txt"},
-        {"/docs/", "notes.Txt", "/docs/notes.Txt.txt"},
-        {"/docs/", "a.txt ", "/docs/a.txt .txt"},
-        {"/docs/", "letter.doc", "/docs/letter.doc.txt"},
-        {"/docs/", "sub/report", "/docs/sub/report.txt"},
-        {"/docs/", "/tmp/full", "/tmp/full.txt"},
-        {"/docs/", "", "/docs/.txt"},
-        {"", "report", "report.txt"},
-        {"/", "top", "/top.txt"},
+    const PathCase kCases[] = {
+        {kPosixPaths, "/docs/", "report", "/docs/report.txt"},
+        {kPosixPaths, "/docs/", "report.txt", "/docs/report.txt"},
+        {kPosixPaths, "/docs/", "REPORT.TXT", "/docs/REPORT.TXT.txt"},
+        {kPosixPaths, "/docs/", "notes.Txt", "/docs/notes.Txt.txt"},
+        {kPosixPaths, "/docs/", "a.txt ", "/docs/a.txt .txt"},
+        {kPosixPaths, "/docs/", "letter.doc", "/docs/letter.doc.txt"},
+        {kPosixPaths, "/docs/", "sub/report", "/docs/sub/report.txt"},
+        {kPosixPaths, "/docs/", "/tmp/full", "/tmp/full.txt"},
+        {kPosixPaths, "/docs/", "C:full", "/docs/C:full.txt"},
+        {kPosixPaths, "/docs/", "", "/docs/.txt"},
+        {kPosixPaths, "", "report", "report.txt"},
+        {kPosixPaths, "/", "top", "/top.txt"},
+        // A name typed with a drive, or from the root of the drive, is a full path.
+        {kDrivePaths, "C:\\DOCS\\", "report", "C:\\DOCS\\report.txt"},
+        {kDrivePaths, "C:\\DOCS\\", "sub\\report", "C:\\DOCS\\sub\\report.txt"},
+        {kDrivePaths, "C:\\DOCS\\", "d:\\full", "d:\\full.txt"},
+        {kDrivePaths, "C:\\DOCS\\", "D:relative", "D:relative.txt"},
+        {kDrivePaths, "C:\\DOCS\\", "\\top", "\\top.txt"},
+        {kDrivePaths, "C:\\DOCS\\", "/top", "/top.txt"},
     };
     for (const PathCase& c : kCases) {
         SCOPED_TRACE(std::string(c.label) + " + " + c.typed);
-        EXPECT_EQ(save_path(c.label, c.typed), c.path);
+        EXPECT_EQ(save_path(c.style, c.label, c.typed), c.path);
     }
 }
 
 // Before any file is clicked the label is empty, and a plain name goes where the dialog looks.
 TEST(SaveFolder, IsTheLabelOrForAPlainNameTheListedFolder) {
     struct FolderCase {
+        const PathStyle& style;
         const char* label;
+        const char* listed;
         const char* typed;
         const char* folder;
     };
-    constexpr FolderCase kCases[] = {
-        {"/docs/", "report", "/docs/"},
-        {"/docs/", "sub/report", "/docs/"},
-        {"", "nota1", "/home/ada/letters/"},
-        {"", "", "/home/ada/letters/"},
-        {"", "sub/report", ""},
-        {"", "/tmp/full", ""},
+    const FolderCase kCases[] = {
+        {kPosixPaths, "/docs/", "/home/ada/letters", "report", "/docs/"},
+        {kPosixPaths, "/docs/", "/home/ada/letters", "sub/report", "/docs/"},
+        {kPosixPaths, "", "/home/ada/letters", "nota1", "/home/ada/letters/"},
+        {kPosixPaths, "", "/home/ada/letters", "", "/home/ada/letters/"},
+        {kPosixPaths, "", "/home/ada/letters", "sub/report", ""},
+        {kPosixPaths, "", "/home/ada/letters", "/tmp/full", ""},
+        {kPosixPaths, "", "/", "top", "/"},
+        {kDrivePaths, "", "C:\\Users\\ada", "nota1", "C:\\Users\\ada\\"},
+        {kDrivePaths, "", "C:\\", "top", "C:\\"},
+        {kDrivePaths, "", "C:\\Users\\ada", "sub\\report", ""},
+        {kDrivePaths, "", "C:\\Users\\ada", "sub/report", ""},
+        {kDrivePaths, "", "C:\\Users\\ada", "D:report", ""},
     };
     for (const FolderCase& c : kCases) {
         SCOPED_TRACE(std::string("'") + c.label + "' + " + c.typed);
-        EXPECT_EQ(vantile::notes::save_folder(c.label, "/home/ada/letters", c.typed), c.folder);
+        EXPECT_EQ(vantile::notes::save_folder(c.style, c.label, c.listed, c.typed), c.folder);
     }
-    EXPECT_EQ(vantile::notes::save_folder("", "/", "top"), "/");
 }
 
-TEST(SavePath, LabelsAndJoinsWithOneSlash) {
-    EXPECT_EQ(vantile::notes::directory_label("/home/ada"), "/home/ada/");
-    EXPECT_EQ(vantile::notes::directory_label("/"), "/");
-    EXPECT_EQ(vantile::notes::join_path("/home/ada", "a.txt"), "/home/ada/a.txt");
-    EXPECT_EQ(vantile::notes::join_path("/", "a.txt"), "/a.txt");
+TEST(SavePath, LabelsAndJoinsWithOneSeparator) {
+    using vantile::notes::directory_label;
+    using vantile::notes::join_path;
+    EXPECT_EQ(directory_label(kPosixPaths, "/home/ada"), "/home/ada/");
+    EXPECT_EQ(directory_label(kPosixPaths, "/"), "/");
+    EXPECT_EQ(join_path(kPosixPaths, "/home/ada", "a.txt"), "/home/ada/a.txt");
+    EXPECT_EQ(join_path(kPosixPaths, "/", "a.txt"), "/a.txt");
+    EXPECT_EQ(directory_label(kDrivePaths, "C:\\Users"), "C:\\Users\\");
+    EXPECT_EQ(directory_label(kDrivePaths, "C:\\"), "C:\\");
+    EXPECT_EQ(join_path(kDrivePaths, "C:\\", "a.txt"), "C:\\a.txt");
+    EXPECT_EQ(join_path(kDrivePaths, "C:/Users", "a.txt"), "C:/Users\\a.txt");
+}
+
+TEST(SavePath, ANameEndingInASeparatorNamesNoFile) {
+    using vantile::notes::names_a_file;
+    EXPECT_TRUE(names_a_file(kPosixPaths, "report"));
+    EXPECT_FALSE(names_a_file(kPosixPaths, ""));
+    EXPECT_FALSE(names_a_file(kPosixPaths, "sub/"));
+    EXPECT_TRUE(names_a_file(kPosixPaths, "sub\\"));
+    EXPECT_FALSE(names_a_file(kDrivePaths, "sub\\"));
+    EXPECT_FALSE(names_a_file(kDrivePaths, "sub/"));
 }
 
 TEST(MatchesPattern, StarAndQuestionMark) {
