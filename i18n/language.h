@@ -8,28 +8,16 @@
 #include <string_view>
 #include <utility>
 
+#include "i18n/language_row.h"
+#include "i18n/languages/english.h"
+#include "i18n/languages/german.h"
+#include "i18n/languages/italian.h"
+
 namespace vantile::i18n {
 
-// The interface languages, in the order of the language table below and of every text's columns.
-enum class Language { italian = 0, english = 1, german = 2 };
-
-// One interface language: its code, as the settings, the window's language menu and vantile-cli
-// write it; the help document that F1 opens in it; the key list, Italian or English, that the
-// keyboard-help window shows in it.
-struct LanguageRow {
-    Language language;
-    std::string_view code;
-    std::string_view help_document;
-    Language key_list;
-};
-
-// The language table. A language is one row here and one column in each text table; every
-// text and unit name is written in this order.
-inline constexpr LanguageRow kLanguages[] = {
-    {Language::italian, "it", "vantile.html", Language::italian},
-    {Language::english, "en", "vant_en.html", Language::english},
-    {Language::german, "de", "vant_en.html", Language::english},
-};
+// The language table: a language is one file of i18n/languages/, with its code, help document,
+// key list, texts and unit names, and one row here.
+inline constexpr LanguageRow kLanguages[] = {kItalian, kEnglish, kGerman};
 
 inline constexpr std::size_t kLanguageCount = std::size(kLanguages);
 
@@ -110,5 +98,52 @@ using PerLanguage = language_detail::PerLanguage<T, std::make_index_sequence<kLa
 
 // A text in each interface language.
 using LanguageTexts = PerLanguage<std::string_view>;
+
+namespace language_detail {
+
+// Evaluated at compile time only: a text missing in a language is a throw, which ends the
+// compilation there.
+consteval std::string_view text_in(const LanguageRow& row, std::string_view key) {
+    for (const Translation& translation : row.texts) {
+        if (translation.key == key) return translation.text;
+    }
+    throw "a text is missing in a language: every language file has every key";
+}
+
+template <std::size_t... Column>
+consteval LanguageTexts texts(std::string_view key, std::index_sequence<Column...>) {
+    return LanguageTexts{text_in(kLanguages[Column], key)...};
+}
+
+template <class T, std::size_t... Column>
+constexpr i18n::PerLanguage<T> only_in(Language language, const T& value,
+                                       std::index_sequence<Column...>) {
+    return i18n::PerLanguage<T>{(Column == index_of(language) ? value : T{})...};
+}
+
+template <class T, std::size_t... Column>
+constexpr i18n::PerLanguage<T> per_language(T LanguageRow::*member,
+                                            std::index_sequence<Column...>) {
+    return i18n::PerLanguage<T>{kLanguages[Column].*member...};
+}
+
+}  // namespace language_detail
+
+// The text under `key` in each language's file; a key missing in any of them does not compile.
+consteval LanguageTexts texts(std::string_view key) {
+    return language_detail::texts(key, std::make_index_sequence<kLanguageCount>{});
+}
+
+// `value` in `language`, none in every other language.
+template <class T>
+constexpr PerLanguage<T> only_in(Language language, const T& value) {
+    return language_detail::only_in(language, value, std::make_index_sequence<kLanguageCount>{});
+}
+
+// A field of the language table's rows, language by language.
+template <class T>
+constexpr PerLanguage<T> per_language(T LanguageRow::*member) {
+    return language_detail::per_language(member, std::make_index_sequence<kLanguageCount>{});
+}
 
 }  // namespace vantile::i18n

@@ -67,12 +67,15 @@ constexpr int number_of(CategoryId id) {
     return index_of(id) + 1;
 }
 
+// The table position of the unit that each list row shows.
+using ListOrder = std::span<const std::uint8_t>;
+
 struct Category {
     int number;                   // number_of(its CategoryId)
     std::string_view routine;     // the quantity routine's name, e.g. "lunghezza"
     std::span<const Unit> units;  // in table order
     // The unit shown in each list row, per language; empty where it is the table order.
-    i18n::PerLanguage<std::span<const std::uint8_t>> list_order{};
+    i18n::PerLanguage<ListOrder> list_order{};
     const ConversionTable* table = nullptr;  // none for the number systems
 
     std::size_t unit_count() const { return units.size(); }

@@ -25,12 +25,12 @@ enum Id : std::uint8_t {
     square_kilometer,
 };
 
-// Each unit with its names in Italian, English and German, the other names people type, its
-// physical value in square metres with its source, and its row of the table: the factor that
-// converts it to each unit.
+// Each unit with the key of its names in the language files (i18n/languages/), the other names
+// people type, its physical value in square metres with its source, and its row of the table: the
+// factor that converts it to each unit.
 constexpr UnitEntry<Id, square_kilometer + 1> kUnits[] = {
     {.id = square_inch,
-     .names = {"Pollici quadrati", "square Inch", "square Inch"},
+     .names = i18n::texts("area.square_inch"),
      .symbols = "in2|in²|sq in|square inches",
      .physical = {.scale = kInch * kInch, .source = "the international inch squared"},
      .to = {{square_inch, kSameValue},
@@ -48,7 +48,7 @@ constexpr UnitEntry<Id, square_kilometer + 1> kUnits[] = {
             {square_meter, "6.45159 / 100^2"},
             {square_kilometer, "6.45159 / 100000^2"}}},
     {.id = square_foot,
-     .names = {"Piedi quadrati", "square Foot", "square Foot"},
+     .names = i18n::texts("area.square_foot"),
      .symbols = "ft2|ft²|sq ft|square feet",
      .physical = {.scale = kFoot * kFoot, .source = "the international foot squared"},
      .to = {{square_inch, "144"},
@@ -66,7 +66,7 @@ constexpr UnitEntry<Id, square_kilometer + 1> kUnits[] = {
             {square_meter, "929.028 / 10000"},
             {square_kilometer, "0.0929028 / 1000^2"}}},
     {.id = square_yard,
-     .names = {"Yarde quadrate", "square Yard", "square Yard"},
+     .names = i18n::texts("area.square_yard"),
      .symbols = "yd2|yd²|sq yd|square yards",
      .physical = {.scale = kYard * kYard, .source = "the international yard squared"},
      .to = {{square_inch, "1296"},
@@ -84,8 +84,7 @@ constexpr UnitEntry<Id, square_kilometer + 1> kUnits[] = {
             {square_meter, "0.836126"},
             {square_kilometer, "0.836126 / 1000^2"}}},
     {.id = square_rod,
-     .names = {"Rod (Pole, Perch) quadrato", "square Rod (Pole, Perch)",
-               "square Rod (Pole, Perch)"},
+     .names = i18n::texts("area.square_rod"),
      .symbols = "rd2|rd²|sq rd",
      .physical = {.scale = 16.5_exact * kFoot * 16.5_exact * kFoot,
                   .source = "a rod of 16.5 feet, squared"},
@@ -104,7 +103,7 @@ constexpr UnitEntry<Id, square_kilometer + 1> kUnits[] = {
             {square_meter, "25.2928"},
             {square_kilometer, "25.2928 / 1000^2"}}},
     {.id = rood,
-     .names = {"Rood", "Rood", "Rood"},
+     .names = i18n::texts("area.rood"),
      .symbols = "roods",
      .physical = {.scale = 1210_exact * kYard * kYard, .source = "1210 square yards"},
      .to = {{square_inch, "1568160"},
@@ -122,7 +121,7 @@ constexpr UnitEntry<Id, square_kilometer + 1> kUnits[] = {
             {square_meter, "1011.712"},
             {square_kilometer, "1011.712 / 1000^2"}}},
     {.id = acre,
-     .names = {"Acri", "Acres", "Acres"},
+     .names = i18n::texts("area.acre"),
      .symbols = "ac|acre",
      .physical = {.scale = 4840_exact * kYard * kYard, .source = "4840 square yards"},
      .to = {{square_inch, "6272640"},
@@ -140,7 +139,7 @@ constexpr UnitEntry<Id, square_kilometer + 1> kUnits[] = {
             {square_meter, "4046.8"},
             {square_kilometer, "4046.8 / 1000^2"}}},
     {.id = square_mile,
-     .names = {"Miglia quadrate", "square Mile", "square Mile"},
+     .names = i18n::texts("area.square_mile"),
      .symbols = "mi2|mi²|sq mi|square miles",
      .physical = {.scale = kStatuteMile * kStatuteMile, .source = "the statute mile squared"},
      .to = {{square_inch, "4014489600"},
@@ -158,7 +157,7 @@ constexpr UnitEntry<Id, square_kilometer + 1> kUnits[] = {
             {square_meter, "2589982.4"},
             {square_kilometer, "2.5899824"}}},
     {.id = are,
-     .names = {"Are", "Are", "Ar"},
+     .names = i18n::texts("area.are"),
      .symbols = "a|ares",
      .physical = {.scale = 100_exact, .source = "SI-accepted: 100 square metres"},
      .to = {{square_inch, "4014489600 / 25899.824"},
@@ -176,7 +175,7 @@ constexpr UnitEntry<Id, square_kilometer + 1> kUnits[] = {
             {square_meter, "100"},
             {square_kilometer, "100 / 1000^2"}}},
     {.id = campo_padovano,
-     .names = {"Campo padovano", "Campo padovano", "Campo padovano"},
+     .names = i18n::texts("area.campo_padovano"),
      .symbols = "",
      .physical = {.scale = 3862.6_exact,
                   .source = "a local field measure without a legal definition: this table's area"},
@@ -195,7 +194,7 @@ constexpr UnitEntry<Id, square_kilometer + 1> kUnits[] = {
             {square_meter, "3862.6"},
             {square_kilometer, "3862.6 / 1000^2"}}},
     {.id = campo_veneziano,
-     .names = {"Campo veneziano", "Campo veneziano", "Campo veneziano"},
+     .names = i18n::texts("area.campo_veneziano"),
      .symbols = "",
      .physical = {.scale = 5204.7_exact,
                   .source = "a local field measure without a legal definition: this table's area"},
@@ -214,7 +213,7 @@ constexpr UnitEntry<Id, square_kilometer + 1> kUnits[] = {
             {square_meter, "5204.7"},
             {square_kilometer, "5204.7 / 1000^2"}}},
     {.id = hectare,
-     .names = {"Ettari", "Hectares", "Hektar"},
+     .names = i18n::texts("area.hectare"),
      .symbols = "ha|hectare|ettaro",
      .physical = {.scale = 1e4_exact, .source = "SI-accepted: 10000 square metres"},
      .to = {{square_inch, "40144896 / 2.5899824"},
@@ -232,7 +231,7 @@ constexpr UnitEntry<Id, square_kilometer + 1> kUnits[] = {
             {square_meter, "10000"},
             {square_kilometer, "10000 / 1000^2"}}},
     {.id = square_centimeter,
-     .names = {"cm quadrati", "square centimeter", "Quadratzentimeter"},
+     .names = i18n::texts("area.square_centimeter"),
      .symbols = "cm2|cm²|sq cm",
      .physical = {.scale = 1e-4_exact, .source = "SI: 1e-4 square metre"},
      .to = {{square_inch, "1 / 6.45159"},
@@ -250,7 +249,7 @@ constexpr UnitEntry<Id, square_kilometer + 1> kUnits[] = {
             {square_meter, "1 / 100^2"},
             {square_kilometer, "1 / 100000^2"}}},
     {.id = square_meter,
-     .names = {"metri quadrati", "square meter", "Quadratmeter"},
+     .names = i18n::texts("area.square_meter"),
      .symbols = "m2|m²|sq m|square metre|square metres|square meters",
      .physical = {.scale = 1_exact, .source = "SI unit of area"},
      .to = {{square_inch, "(1 / 6.45159) * 100^2"},
@@ -268,7 +267,7 @@ constexpr UnitEntry<Id, square_kilometer + 1> kUnits[] = {
             {square_meter, kSameValue},
             {square_kilometer, "1 / 1000^2"}}},
     {.id = square_kilometer,
-     .names = {"Chilometri quadrati", "square kilometer", "Quadratkilometer"},
+     .names = i18n::texts("area.square_kilometer"),
      .symbols = "km2|km²|sq km|square kilometre",
      .physical = {.scale = 1e6_exact, .source = "SI: 1e6 square metres"},
      .to = {{square_inch, "(1 / 6.45159) * 100000^2"},
@@ -299,7 +298,8 @@ constexpr ConversionTable kTable{ConversionTable::Kind::factors, std::size(kUnit
 
 }  // namespace
 
-const Category kAreaCategory{
-    number_of(CategoryId::area), "area", kCatalogueUnits, {kItalianList, {}, {}}, &kTable};
+const Category kAreaCategory{number_of(CategoryId::area), "area", kCatalogueUnits,
+                             i18n::only_in<ListOrder>(i18n::Language::italian, kItalianList),
+                             &kTable};
 
 }  // namespace vantile::quantities

@@ -5,9 +5,9 @@ namespace {
 
 // The number systems convert by their own routine, not by a table.
 constexpr Unit kUnits[] = {
-    {{"decimali", "decimal", "Dezimalzahlen"}, "dec|decimale|dezimal"},
-    {{"esadecimali", "hexadecimal", "Hexadezimalzahlen"}, "hex|esadecimale|hexadezimal"},
-    {{"binari", "binary", "Binärzahlen"}, "bin|binario|binär"},
+    {i18n::texts("number_systems.decimal"), "dec|decimale|dezimal"},
+    {i18n::texts("number_systems.hexadecimal"), "hex|esadecimale|hexadezimal"},
+    {i18n::texts("number_systems.binary"), "bin|binario|binär"},
 };
 
 }  // namespace

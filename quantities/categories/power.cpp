@@ -16,12 +16,12 @@ enum Id : std::uint8_t {
     kcal_per_hour,
 };
 
-// Each unit with its names in Italian, English and German, the other names people type, its
-// physical value in watts with its source, and its row of the table: the factor that converts
-// it to each unit.
+// Each unit with the key of its names in the language files (i18n/languages/), the other names
+// people type, its physical value in watts with its source, and its row of the table: the factor
+// that converts it to each unit.
 constexpr UnitEntry<Id, kcal_per_hour + 1> kUnits[] = {
     {.id = watt,
-     .names = {"watt", "watt", "watt"},
+     .names = i18n::texts("power.watt"),
      .symbols = "W|watts|kW=1e3|MW=1e6",
      .physical = {.scale = 1_exact, .source = "SI unit of power"},
      .to = {{watt, kSameValue},
@@ -30,7 +30,7 @@ constexpr UnitEntry<Id, kcal_per_hour + 1> kUnits[] = {
             {hp, "1 / 745.699872"},
             {kcal_per_hour, "860.2 / 1000"}}},
     {.id = kgm_per_second,
-     .names = {"Kgm/s", "Kgm/s", "Kgm/Sekunde"},
+     .names = i18n::texts("power.kgm_per_second"),
      .symbols = "kgf·m/s|kgf m/s",
      .physical = {.scale = kStandardGravity, .source = "kilogram-force metre per second"},
      .to = {{watt, "9.80665"},
@@ -39,7 +39,7 @@ constexpr UnitEntry<Id, kcal_per_hour + 1> kUnits[] = {
             {hp, "1 / 76.04"},
             {kcal_per_hour, "8.43597098"}}},
     {.id = cv,
-     .names = {"CV", "CV", "CV"},
+     .names = i18n::texts("power.cv"),
      .symbols = "PS|ch|metric horsepower|cavallo|cavalli|cavallo vapore|cavalli "
                 "vapore|Pferdestärke|Pferdestärken",
      .physical = {.scale = kCv, .source = "metric horsepower: 75 kgf·m/s"},
@@ -49,7 +49,7 @@ constexpr UnitEntry<Id, kcal_per_hour + 1> kUnits[] = {
             {hp, "0.986321577"},
             {kcal_per_hour, "6.325418247 * 10^2"}}},
     {.id = hp,
-     .names = {"HP", "HP", "HP"},
+     .names = i18n::texts("power.hp"),
      .symbols = "bhp|horsepower",
      .physical = {.scale = kHp, .source = "mechanical horsepower: 550 ft·lbf/s"},
      .to = {{watt, "745.69987158"},
@@ -58,7 +58,7 @@ constexpr UnitEntry<Id, kcal_per_hour + 1> kUnits[] = {
             {hp, kSameValue},
             {kcal_per_hour, "641.45103"}}},
     {.id = kcal_per_hour,
-     .names = {"kcal/ora", "kcal/h", "kcal/Stunde"},
+     .names = i18n::texts("power.kcal_per_hour"),
      .symbols = "kcal/hr",
      .physical = {.scale = kKilocalorie / 3600_exact,
                   .source = "International Table kilocalorie per hour"},

@@ -21,12 +21,12 @@ enum Id : std::uint8_t {
     metric_atmosphere,
 };
 
-// Each unit with its names in Italian, English and German, the other names people type, its
-// physical value in pascals with its source, and its row of the table: the factor that converts
-// it to each unit.
+// Each unit with the key of its names in the language files (i18n/languages/), the other names
+// people type, its physical value in pascals with its source, and its row of the table: the factor
+// that converts it to each unit.
 constexpr UnitEntry<Id, metric_atmosphere + 1> kUnits[] = {
     {.id = kilogram_per_square_meter,
-     .names = {"Chilogrammi su metro quadro", "Kilogram / sq. meter", "Kilogramm / Quadratmeter"},
+     .names = i18n::texts("pressure.kilogram_per_square_meter"),
      .symbols = "kgf/m2|kgf/m²|kg/m2|kg/m²",
      .physical = {.scale = kStandardGravity, .source = "kilogram-force per square metre"},
      .to = {{kilogram_per_square_meter, kSameValue},
@@ -40,8 +40,7 @@ constexpr UnitEntry<Id, metric_atmosphere + 1> kUnits[] = {
             {physical_atmosphere, "1 / 10333"},
             {metric_atmosphere, "1 / 10000"}}},
     {.id = kilogram_per_square_centimeter,
-     .names = {"Chilogrammi su centimetro quadro", "Kilogram / sq. centimeter",
-               "Kilogramm / Quadratzentimeter"},
+     .names = i18n::texts("pressure.kilogram_per_square_centimeter"),
      .symbols = "kgf/cm2|kgf/cm²|kg/cm2|kg/cm²",
      .physical = {.scale = kStandardGravity * 1e4_exact,
                   .source = "kilogram-force per square centimetre"},
@@ -56,8 +55,7 @@ constexpr UnitEntry<Id, metric_atmosphere + 1> kUnits[] = {
             {physical_atmosphere, "10000 / 10333"},
             {metric_atmosphere, kSameValue}}},
     {.id = pound_per_square_inch,
-     .names = {"Pounds / sq.Inch (Libbra/Pollice quadrato)", "Pounds / sq. Inch",
-               "Pounds / sq. Inch"},
+     .names = i18n::texts("pressure.pound_per_square_inch"),
      .symbols = "psi|lbf/in2|lbf/in²",
      .physical = {.scale = kPound / 1000_exact * kStandardGravity / (kInch * kInch),
                   .source = "pound-force per square inch"},
@@ -72,7 +70,7 @@ constexpr UnitEntry<Id, metric_atmosphere + 1> kUnits[] = {
             {physical_atmosphere, "1 / 14.696"},
             {metric_atmosphere, "1 / 14.223"}}},
     {.id = pascal,
-     .names = {"Pascal", "Pascal", "Pascal"},
+     .names = i18n::texts("pressure.pascal"),
      .symbols = "Pa|hPa=1e2|kPa=1e3|MPa=1e6",
      .physical = {.scale = 1_exact, .source = "SI unit of pressure"},
      .to = {{kilogram_per_square_meter, "0.101971621"},
@@ -86,8 +84,7 @@ constexpr UnitEntry<Id, metric_atmosphere + 1> kUnits[] = {
             {physical_atmosphere, "9.86923267 * 10^-6"},
             {metric_atmosphere, "10.19759524 * 10^-6"}}},
     {.id = barye,
-     .names = {"Dine/centimetro quadrato (Barie)", "Dine/sq.centimeter (Barie)",
-               "Dine/Quadratzentimeter (Barie)"},
+     .names = i18n::texts("pressure.barye"),
      .symbols = "Ba|barye|dyn/cm2|dyn/cm²",
      .physical = {.scale = 0.1_exact, .source = "CGS: 1 dyne per square centimetre, 0.1 Pa"},
      .to = {{kilogram_per_square_meter, "10000 / 980665"},
@@ -101,7 +98,7 @@ constexpr UnitEntry<Id, metric_atmosphere + 1> kUnits[] = {
             {physical_atmosphere, "1 / 1013253"},
             {metric_atmosphere, "1 / 980665"}}},
     {.id = bar,
-     .names = {"Bar", "Bar", "Bar"},
+     .names = i18n::texts("pressure.bar"),
      .symbols = "bars",
      .physical = {.scale = 1e5_exact, .source = "100000 Pa"},
      .to = {{kilogram_per_square_meter, "10000000 / 980.665"},
@@ -115,7 +112,7 @@ constexpr UnitEntry<Id, metric_atmosphere + 1> kUnits[] = {
             {physical_atmosphere, "1000 / 1013.253"},
             {metric_atmosphere, "1000 / 980.665"}}},
     {.id = millibar,
-     .names = {"Millibar", "Millibar", "Millibar"},
+     .names = i18n::texts("pressure.millibar"),
      .symbols = "mbar|mb",
      .physical = {.scale = 100_exact, .source = "100 Pa"},
      .to = {{kilogram_per_square_meter, "10000 / 980.665"},
@@ -129,7 +126,7 @@ constexpr UnitEntry<Id, metric_atmosphere + 1> kUnits[] = {
             {physical_atmosphere, "1 / 1013.253"},
             {metric_atmosphere, "1 / 980.665"}}},
     {.id = torr,
-     .names = {"Torr", "Torr", "Torr"},
+     .names = i18n::texts("pressure.torr"),
      .symbols = "mmHg",
      .physical =
          {.scale = 101325.0_exact / 760_exact,
@@ -146,7 +143,7 @@ constexpr UnitEntry<Id, metric_atmosphere + 1> kUnits[] = {
             {physical_atmosphere, "1.31578947 * 10^-3"},
             {metric_atmosphere, "1.35950981 * 10^-3"}}},
     {.id = physical_atmosphere,
-     .names = {"Atmosfera fisica (Atm)", "physical Atmosphere (Atm)", "physisch Atmosphäre (Atm)"},
+     .names = i18n::texts("pressure.physical_atmosphere"),
      .symbols = "atm|atmosphere|atmospheres|atmosfera|atmosfere|Atmosphäre|Atmosphären",
      .physical = {.scale = 101325_exact, .source = "standard atmosphere: 101325 Pa"},
      .to = {{kilogram_per_square_meter, "10333"},
@@ -160,7 +157,7 @@ constexpr UnitEntry<Id, metric_atmosphere + 1> kUnits[] = {
             {physical_atmosphere, kSameValue},
             {metric_atmosphere, "1.033271334"}}},
     {.id = metric_atmosphere,
-     .names = {"Atmosfera metrica (At)", "metric Atmosphere (At)", "metrisch Atmosphäre (At)"},
+     .names = i18n::texts("pressure.metric_atmosphere"),
      .symbols = "at",
      .physical = {.scale = kStandardGravity * 1e4_exact,
                   .source = "technical atmosphere: 1 kgf/cm²"},

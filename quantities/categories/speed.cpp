@@ -19,12 +19,12 @@ enum Id : std::uint8_t {
     kilometer_per_hour,
 };
 
-// Each unit with its names in Italian, English and German, the other names people type, its
-// physical value in metres per second with its source, and its row of the table: the factor that
-// converts it to each unit.
+// Each unit with the key of its names in the language files (i18n/languages/), the other names
+// people type, its physical value in metres per second with its source, and its row of the table:
+// the factor that converts it to each unit.
 constexpr UnitEntry<Id, kilometer_per_hour + 1> kUnits[] = {
     {.id = knot,
-     .names = {"Nodo", "Knot", "Knoten"},
+     .names = i18n::texts("speed.knot"),
      .symbols = "kn|kt|knots|nodi",
      .physical = {.scale = kAdmiraltyMile / 3600_exact,
                   .source = "the Admiralty knot, 6080 feet per hour"},
@@ -37,7 +37,7 @@ constexpr UnitEntry<Id, kilometer_per_hour + 1> kUnits[] = {
             {meter_per_second, "0.514772826"},
             {kilometer_per_hour, "1.853182175"}}},
     {.id = foot_per_second,
-     .names = {"Piedi al secondo", "Foot per second", "Foot pro Sekunde"},
+     .names = i18n::texts("speed.foot_per_second"),
      .symbols = "ft/s|fps",
      .physical = {.scale = kFoot, .source = "the international foot per second"},
      .to = {{knot, "0.5921053"},
@@ -49,7 +49,7 @@ constexpr UnitEntry<Id, kilometer_per_hour + 1> kUnits[] = {
             {meter_per_second, "0.3047997"},
             {kilometer_per_hour, "1.09727892"}}},
     {.id = geographic_mile_per_hour,
-     .names = {"Miglia geo. all'ora", "Miles (geog.) per hour", "Miles (geog.) pro Stunde"},
+     .names = i18n::texts("speed.geographic_mile_per_hour"),
      .symbols = "",
      .physical = {.scale = kAdmiraltyMile / 3600_exact,
                   .source = "the Admiralty mile, 6080 feet, per hour"},
@@ -62,7 +62,7 @@ constexpr UnitEntry<Id, kilometer_per_hour + 1> kUnits[] = {
             {meter_per_second, "0.514772778"},
             {kilometer_per_hour, "1.853182"}}},
     {.id = statute_mile_per_hour,
-     .names = {"Miglia terrestri all'ora", "Statute Miles per hour", "Statute Miles pro Stunde"},
+     .names = i18n::texts("speed.statute_mile_per_hour"),
      .symbols = "mph|mi/h",
      .physical = {.scale = kStatuteMile / 3600_exact,
                   .source = "the statute mile, 5280 feet, per hour"},
@@ -75,7 +75,7 @@ constexpr UnitEntry<Id, kilometer_per_hour + 1> kUnits[] = {
             {meter_per_second, "0.447039445"},
             {kilometer_per_hour, "1.6093426"}}},
     {.id = mach,
-     .names = {"Mach (suono)", "Mach (sound)", "Mach (Schall)"},
+     .names = i18n::texts("speed.mach"),
      .symbols = "Ma|mach",
      .physical = {.scale = 331.46_exact,
                   .source = "speed of sound in dry air near 0 °C; this table's Mach is 331.46 m/s"},
@@ -88,7 +88,7 @@ constexpr UnitEntry<Id, kilometer_per_hour + 1> kUnits[] = {
             {meter_per_second, "3.3146 * 10^2"},
             {kilometer_per_hour, "3.6 * 331.46"}}},
     {.id = light,
-     .names = {"c (luce)", "c (light)", "c (Licht)"},
+     .names = i18n::texts("speed.light"),
      .symbols = "c|speed of light",
      .physical = {.scale = 299792458_exact, .source = "SI: exact by the definition of the metre"},
      .to = {{knot, "1.942604666 * 2.99792458 * 10^8"},
@@ -100,7 +100,7 @@ constexpr UnitEntry<Id, kilometer_per_hour + 1> kUnits[] = {
             {meter_per_second, "2.99792458 * 10^8"},
             {kilometer_per_hour, "3.6 * 2.99792458 * 10^8"}}},
     {.id = meter_per_second,
-     .names = {"Metri/s", "Meter per second", "Meter pro Sekunde"},
+     .names = i18n::texts("speed.meter_per_second"),
      .symbols = "m/s|mps|metres per second|meters per second",
      .physical = {.scale = 1_exact, .source = "SI unit of speed"},
      .to = {{knot, "1.942604666"},
@@ -112,7 +112,7 @@ constexpr UnitEntry<Id, kilometer_per_hour + 1> kUnits[] = {
             {meter_per_second, kSameValue},
             {kilometer_per_hour, "3.6"}}},
     {.id = kilometer_per_hour,
-     .names = {"Chilometri/h", "Kilometer per hour", "Kilometer pro Stunde"},
+     .names = i18n::texts("speed.kilometer_per_hour"),
      .symbols = "km/h|kmh|kph|km/hr|kilometres per hour|kilometers per hour",
      .physical = {.scale = 1_exact / 3.6_exact, .source = "1000 m per 3600 s"},
      .to = {{knot, "1 / 1.853182175"},

@@ -17,12 +17,12 @@ enum Id : std::uint8_t {
 // in parentheses, such as (9 / 5), is a single-precision quotient; every operation with v is done
 // in double precision. Rankine is always reached through Kelvin.
 //
-// Each unit with its names in Italian, English and German, the other names people type, its
-// physical value in kelvin with its source, and its row of the table: the formula in the input
-// value v that converts it to each unit.
+// Each unit with the key of its names in the language files (i18n/languages/), the other names
+// people type, its physical value in kelvin with its source, and its row of the table: the formula
+// in the input value v that converts it to each unit.
 constexpr UnitEntry<Id, reamur + 1> kUnits[] = {
     {.id = fahrenheit,
-     .names = {"Fahrenheit", "Fahrenheit", "Fahrenheit"},
+     .names = i18n::texts("temperature.fahrenheit"),
      .symbols = "°F|F|degF|ºF|degree Fahrenheit|degrees Fahrenheit|grado Fahrenheit|gradi "
                 "Fahrenheit|Grad Fahrenheit",
      .physical = {.scale = 5.0_exact / 9_exact,
@@ -34,7 +34,7 @@ constexpr UnitEntry<Id, reamur + 1> kUnits[] = {
             {rankine, "((v - 32) * 5 / 9 + 273.15) * 9 / 5"},
             {reamur, "(v - 32) * 4 / 9"}}},
     {.id = celsius,
-     .names = {"Celsius", "Celsius", "Celsius"},
+     .names = i18n::texts("temperature.celsius"),
      .symbols = "°C|C|degC|ºC|centigrade|degree Celsius|degrees Celsius|grado Celsius|gradi "
                 "Celsius|Grad Celsius",
      .physical = {.scale = 1_exact, .offset = 273.15_exact, .source = "v + 273.15 kelvin"},
@@ -44,7 +44,7 @@ constexpr UnitEntry<Id, reamur + 1> kUnits[] = {
             {rankine, "(9 / 5) * (273.15 + v)"},
             {reamur, "(4 / 5) * v"}}},
     {.id = kelvin,
-     .names = {"Kelvin", "Kelvin", "Kelvin"},
+     .names = i18n::texts("temperature.kelvin"),
      .symbols = "K|degK|kelvins",
      .physical = {.scale = 1_exact, .source = "SI base unit of temperature"},
      .to = {{fahrenheit, "32 + (-273.15 + v) * 9 / 5"},
@@ -53,7 +53,7 @@ constexpr UnitEntry<Id, reamur + 1> kUnits[] = {
             {rankine, "(9 / 5) * v"},
             {reamur, "(4 / 5) * (v - 273.15)"}}},
     {.id = rankine,
-     .names = {"Rankine", "Rankine", "Rankine"},
+     .names = i18n::texts("temperature.rankine"),
      .symbols = "°R|R|degR",
      .physical = {.scale = 5.0_exact / 9_exact, .source = "v × 5/9 kelvin"},
      .to = {{fahrenheit, "((5 / 9) * v - 273.15) * 9 / 5 + 32"},
@@ -62,7 +62,7 @@ constexpr UnitEntry<Id, reamur + 1> kUnits[] = {
             {rankine, kSameValue},
             {reamur, "(4 / 5) * ((5 / 9) * v - 273.15)"}}},
     {.id = reamur,
-     .names = {"Reamur", "Reamur", "Reamur"},
+     .names = i18n::texts("temperature.reamur"),
      .symbols = "°Ré|°Re|Ré|Réaumur|degRe",
      .physical = {.scale = 1.25_exact,
                   .offset = 218.52_exact,

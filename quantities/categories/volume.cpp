@@ -17,12 +17,12 @@ enum Id : std::uint8_t {
     cubic_meter,
 };
 
-// Each unit with its names in Italian, English and German, the other names people type, its
-// physical value in cubic metres with its source, and its row of the table: the factor that
-// converts it to each unit.
+// Each unit with the key of its names in the language files (i18n/languages/), the other names
+// people type, its physical value in cubic metres with its source, and its row of the table: the
+// factor that converts it to each unit.
 constexpr UnitEntry<Id, cubic_meter + 1> kUnits[] = {
     {.id = cubic_inch,
-     .names = {"Pollice cubo", "cubic Inch", "Kubikinch"},
+     .names = i18n::texts("volume.cubic_inch"),
      .symbols = "in3|in³|cu in|cubic inches",
      .physical = {.scale = kInch * kInch * kInch, .source = "the international inch cubed"},
      .to = {{cubic_inch, kSameValue},
@@ -32,7 +32,7 @@ constexpr UnitEntry<Id, cubic_meter + 1> kUnits[] = {
             {cubic_centimeter, "16.387064"},
             {cubic_meter, "0.000016387064"}}},
     {.id = cubic_foot,
-     .names = {"Piede cubo", "cubic Foot", "Kubikfoot"},
+     .names = i18n::texts("volume.cubic_foot"),
      .symbols = "ft3|ft³|cu ft|cubic feet",
      .physical = {.scale = kFoot * kFoot * kFoot, .source = "the international foot cubed"},
      .to = {{cubic_inch, "1728"},
@@ -42,7 +42,7 @@ constexpr UnitEntry<Id, cubic_meter + 1> kUnits[] = {
             {cubic_centimeter, "28316.8466"},
             {cubic_meter, "0.0283168466"}}},
     {.id = cubic_yard,
-     .names = {"Yarda cubica", "cubic Yard", "Kubikyard"},
+     .names = i18n::texts("volume.cubic_yard"),
      .symbols = "yd3|yd³|cu yd|cubic yards",
      .physical = {.scale = kYard * kYard * kYard, .source = "the international yard cubed"},
      .to = {{cubic_inch, "46656"},
@@ -52,8 +52,7 @@ constexpr UnitEntry<Id, cubic_meter + 1> kUnits[] = {
             {cubic_centimeter, "764554.858"},
             {cubic_meter, "0.764554858"}}},
     {.id = register_ton,
-     .names = {"Register-ton (stazza navi)", "Register-ton (tonnage)",
-               "Register-ton (Netregistertonne)"},
+     .names = i18n::texts("volume.register_ton"),
      .symbols = "RT|register ton",
      .physical = {.scale = 100_exact * kFoot * kFoot * kFoot,
                   .source = "Moorsom system: 100 cubic feet"},
@@ -64,7 +63,7 @@ constexpr UnitEntry<Id, cubic_meter + 1> kUnits[] = {
             {cubic_centimeter, "2832000"},
             {cubic_meter, "2.832"}}},
     {.id = cubic_centimeter,
-     .names = {"centimetro cubico", "cubic centimeter", "Kubikzentimeter"},
+     .names = i18n::texts("volume.cubic_centimeter"),
      .symbols = "cm3|cm³|cc|ccm",
      .physical = {.scale = 1e-6_exact, .source = "SI: 1e-6 cubic metre"},
      .to = {{cubic_inch, "1 / 16.387"},
@@ -74,7 +73,7 @@ constexpr UnitEntry<Id, cubic_meter + 1> kUnits[] = {
             {cubic_centimeter, kSameValue},
             {cubic_meter, "1 / 1000000"}}},
     {.id = cubic_meter,
-     .names = {"metro cubico", "cubic meter", "Kubikmeter"},
+     .names = i18n::texts("volume.cubic_meter"),
      .symbols = "m3|m³|cu m|cubic metre|cubic metres|cubic meters",
      .physical = {.scale = 1_exact, .source = "SI unit of volume"},
      .to = {{cubic_inch, "61023.7441"},

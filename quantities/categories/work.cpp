@@ -23,12 +23,12 @@ enum Id : std::uint8_t {
 // CV kept for an hour is one CVh, one kcal/h kept for an hour is one kcal. It lies between the
 // reciprocal of kcal to CVh (632.71) and CVh to HPh times HPh to kcal (632.42).
 //
-// Each unit with its names in Italian, English and German, the other names people type, its
-// physical value in joules with its source, and its row of the table: the factor that converts
-// it to each unit.
+// Each unit with the key of its names in the language files (i18n/languages/), the other names
+// people type, its physical value in joules with its source, and its row of the table: the factor
+// that converts it to each unit.
 constexpr UnitEntry<Id, btu + 1> kUnits[] = {
     {.id = joule,
-     .names = {"joule", "joule", "joule"},
+     .names = i18n::texts("work.joule"),
      .symbols = "J|joules|kJ=1e3|MJ=1e6",
      .physical = {.scale = 1_exact, .source = "SI unit of energy"},
      .to = {{joule, kSameValue},
@@ -40,7 +40,7 @@ constexpr UnitEntry<Id, btu + 1> kUnits[] = {
             {kcal, "2.38845897 * 10^-4"},
             {btu, "9.482 * 10^-4"}}},
     {.id = erg,
-     .names = {"erg", "erg", "erg"},
+     .names = i18n::texts("work.erg"),
      .symbols = "ergs",
      .physical = {.scale = 1e-7_exact, .source = "CGS: 1e-7 joule"},
      .to = {{joule, "10^-7"},
@@ -52,7 +52,7 @@ constexpr UnitEntry<Id, btu + 1> kUnits[] = {
             {kcal, "2.38845897 * 10^-11"},
             {btu, "9.482 * 10^-11"}}},
     {.id = kgm,
-     .names = {"Kgm", "Kgm", "Kgm"},
+     .names = i18n::texts("work.kgm"),
      .symbols = "kgf·m|kgf m",
      .physical = {.scale = kStandardGravity,
                   .source = "kilogram-force metre, standard gravity 9.80665 m/s²"},
@@ -65,7 +65,7 @@ constexpr UnitEntry<Id, btu + 1> kUnits[] = {
             {kcal, "2.34227811 * 10^-3"},
             {btu, "9.299 * 10^-3"}}},
     {.id = cvh,
-     .names = {"CVh", "CVh", "CVh"},
+     .names = i18n::texts("work.cvh"),
      .symbols = "PSh",
      .physical = {.scale = kCv * 3600_exact,
                   .source = "metric horsepower (75 kgf·m/s) for one hour"},
@@ -78,7 +78,7 @@ constexpr UnitEntry<Id, btu + 1> kUnits[] = {
             {kcal, "6.325418247 * 10^2"},
             {btu, "2.5107 * 10^3"}}},
     {.id = hph,
-     .names = {"HPh", "HPh", "HPh"},
+     .names = i18n::texts("work.hph"),
      .symbols = "hp h|hp·h",
      .physical = {.scale = kHp * 3600_exact,
                   .source = "mechanical horsepower (550 ft·lbf/s) for one hour"},
@@ -91,7 +91,7 @@ constexpr UnitEntry<Id, btu + 1> kUnits[] = {
             {kcal, "6.41186476 * 10^2"},
             {btu, "2.54443358 * 10^3"}}},
     {.id = kwh,
-     .names = {"kWh", "kWh", "kWh"},
+     .names = i18n::texts("work.kwh"),
      .symbols = "kW h|kW·h|kilowatt hour",
      .physical = {.scale = 3.6e6_exact, .source = "1000 W for 3600 s"},
      .to = {{joule, "3.6 * 10^6"},
@@ -103,7 +103,7 @@ constexpr UnitEntry<Id, btu + 1> kUnits[] = {
             {kcal, "860"},
             {btu, "3.411214163 * 10^3"}}},
     {.id = kcal,
-     .names = {"kcal", "kcal", "kcal"},
+     .names = i18n::texts("work.kcal"),
      .symbols = "kilocalorie|kilocalories|chilocaloria|chilocalorie|Kilokalorie|Kilokalorien|cal="
                 "1e-3|calorie=1e-3|calories=1e-3|caloria=1e-3|Kalorie=1e-3|Kalorien=1e-3",
      .physical = {.scale = kKilocalorie, .source = "International Table kilocalorie: 4186.8 J"},
@@ -116,7 +116,7 @@ constexpr UnitEntry<Id, btu + 1> kUnits[] = {
             {kcal, kSameValue},
             {btu, "3.969202178"}}},
     {.id = btu,
-     .names = {"BTU", "BTU", "BTU"},
+     .names = i18n::texts("work.btu"),
      .symbols = "Btu",
      .physical = {.scale = 1055.05585262_exact,
                   .source = "International Table British thermal unit"},
