@@ -9,6 +9,7 @@
 #include "cli/cli_error.h"
 #include "core/window_events.h"
 #include "platform/settings_file.h"
+#include "quantities/catalogue.h"
 #include "tests/cli/run_command.h"
 #include "tests/test_files.h"
 
@@ -16,6 +17,12 @@ namespace vantile::cli::testing {
 namespace {
 
 using namespace std::string_literals;
+using quantities::CategoryId;
+
+// The session line that presses the button of `category`: "option3 7" for temperature.
+std::string option3(CategoryId category) {
+    return "option3 " + std::to_string(quantities::index_of(category)) + "\n";
+}
 
 // The JSON lines of a session, one per "show".
 std::vector<std::string> session(const std::string& events,
@@ -61,18 +68,20 @@ TEST(Session, ValuesAreShortestRoundTripTexts) {
 }
 
 TEST(Session, TemperatureShowsTheChangeOfSignAndNegativeValues) {
-    const auto shown = session("option3 7\nmis1 Celsius\nmis2 Fahrenheit\ntype 40s\nshow\n");
+    const auto shown = session(option3(CategoryId::temperature) +
+                               "mis1 Celsius\nmis2 Fahrenheit\ntype 40s\nshow\n");
     ASSERT_EQ(shown.size(), 1u);
     expect_field(shown[0], "chs", "true");
-    expect_field(shown[0], "category", "8");
+    expect_field(shown[0], "category",
+                 std::to_string(quantities::number_of(CategoryId::temperature)));
     expect_field(shown[0], "valore_da", "\"-40\"");
     expect_field(shown[0], "cifre", "\"-40\"");
 }
 
 TEST(Session, ClipboardTakesTheRestOfTheLineExactly) {
-    const auto shown = session(
-        "clipboard   FF\noption3 11\nmis1 esadecimali\nmis2 decimali\nincolla\ncalcola\nshow\n"
-        "clipboard\nshow\nclipboard a\"b\\c\nshow\n");
+    const auto shown = session("clipboard   FF\n" + option3(CategoryId::number_systems) +
+                               "mis1 esadecimali\nmis2 decimali\nincolla\ncalcola\nshow\n"
+                               "clipboard\nshow\nclipboard a\"b\\c\nshow\n");
     ASSERT_EQ(shown.size(), 3u);
     expect_field(shown[0], "clipboard", "\"  FF\"");
     expect_field(shown[0], "num_da", "\"  FF\"");
@@ -90,8 +99,8 @@ TEST(Session, UnitNamesMayHoldBlanksAndCommas) {
 }
 
 TEST(Session, SoundsAreListedSinceTheLastShow) {
-    const auto shown =
-        session("suono 1\ncommand1 1\noption3 2\nshow\nsuono 2\ncommand1 4\nshow\nshow\n");
+    const auto shown = session("suono 1\ncommand1 1\n" + option3(CategoryId::volume) +
+                               "show\nsuono 2\ncommand1 4\nshow\nshow\n");
     ASSERT_EQ(shown.size(), 3u);
     expect_field(shown[0], "sounds", "[\"tasto.wav\",\"tasto.wav\",\"yes.wav\"]");
     expect_field(shown[0], "suono_modo", "1");
