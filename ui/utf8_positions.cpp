@@ -1,63 +1,35 @@
 #include "ui/utf8_positions.h"
 
+#include <algorithm>
+
+#include "notes/text_positions.h"
+
 namespace vantile::ui {
 
 namespace {
 
-// The UTF-8 length of the character starting at `at`, and how many UTF-16 units it takes.
-std::pair<std::size_t, qsizetype> character_at(QStringView text, qsizetype at) {
-    const char16_t unit = text.at(at).unicode();
-    if (unit < 0x80) return {1, 1};
-    if (unit < 0x800) return {2, 1};
-    if (QChar::isHighSurrogate(unit) && at + 1 < text.size() && text.at(at + 1).isLowSurrogate()) {
-        return {4, 2};
-    }
-    return {3, 1};
+// The widget's text as the UTF-16 units it is made of. The widget ends its lines with LF alone.
+std::u16string_view units_of(QStringView text) {
+    return {text.utf16(), static_cast<std::size_t>(text.size())};
 }
 
 }  // namespace
 
 std::size_t utf8_offset(const QString& text, qsizetype position) {
-    std::size_t offset = 0;
-    for (qsizetype at = 0; at < position && at < text.size();) {
-        const auto [bytes, units] = character_at(text, at);
-        offset += bytes;
-        at += units;
-    }
-    return offset;
+    return notes::utf8_offset(units_of(text),
+                              static_cast<std::size_t>(std::max<qsizetype>(position, 0)));
 }
 
 qsizetype utf16_position(const QString& text, std::size_t offset) {
-    std::size_t bytes_so_far = 0;
-    qsizetype at = 0;
-    while (at < text.size() && bytes_so_far < offset) {
-        const auto [bytes, units] = character_at(text, at);
-        bytes_so_far += bytes;
-        at += units;
-    }
-    return at;
+    return static_cast<qsizetype>(notes::utf16_position(units_of(text), offset));
 }
 
 std::size_t utf8_length(QStringView text) {
-    std::size_t length = 0;
-    for (qsizetype at = 0; at < text.size();) {
-        const auto [bytes, units] = character_at(text, at);
-        length += bytes;
-        at += units;
-    }
-    return length;
+    return notes::utf8_offset(units_of(text), static_cast<std::size_t>(text.size()));
 }
 
 qsizetype utf16_length(std::string_view utf8) {
-    qsizetype units = 0;
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        // Every byte but a continuation byte starts a character; one of four bytes takes two
-        // UTF-16 units.
-        if ((byte & 0xC0) != 0x80) ++units;
-        if (byte >= 0xF0) ++units;
-    }
-    return units;
+    return static_cast<qsizetype>(notes::utf16_length(utf8));
 }
 
 }  // namespace vantile::ui

@@ -23,6 +23,12 @@ class FileDialogWindow : public DesignedDialog {
         int background_rgb;
         shared::Rect drive1, dir1, file1, label1, annulla;
     };
+    // The places a dialog model gives the shared controls.
+    template <class Model>
+    static constexpr Places places_of() {
+        return {Model::kWindowRect, Model::kBackgroundRgb, Model::kDrive1Rect, Model::kDir1Rect,
+                Model::kFile1Rect,  Model::kLabel1Rect,    Model::kAnnullaRect};
+    }
     // The command ids of the shared controls; each dialog numbers its own from kFirstOwnId.
     enum ControlIdentifier : int { kDrive1 = 10, kDir1, kFile1, kLabel1, kAnnulla, kFirstOwnId };
 

@@ -145,8 +145,8 @@ void NotesWindow::send_text() {
     DWORD end = 0;
     SendMessageW(note_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                  reinterpret_cast<LPARAM>(&end));
-    const std::size_t from = notes::utf8_offset(view, start);
-    const std::size_t to = notes::utf8_offset(view, end);
+    const std::size_t from = notes::utf8_offset(view, start, kLineBreakUnits);
+    const std::size_t to = notes::utf8_offset(view, end, kLineBreakUnits);
     model_.change_note(changed_ ? model_text(shown) : model_.text(), {from, to - from});
     changed_ = false;
 }
@@ -167,8 +167,8 @@ void NotesWindow::apply_edits() {
         } else {
             const std::wstring shown = window_text(note_);
             const std::wstring_view view(shown);
-            select(note_, notes::utf16_position(view, edit.start),
-                   notes::utf16_position(view, edit.start + edit.length));
+            select(note_, notes::utf16_position(view, edit.start, kLineBreakUnits),
+                   notes::utf16_position(view, edit.start + edit.length, kLineBreakUnits));
         }
         SendMessageW(note_, EM_REPLACESEL, TRUE,
                      reinterpret_cast<LPARAM>(edit_text(edit.text).c_str()));

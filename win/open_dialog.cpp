@@ -10,14 +10,10 @@ namespace {
 
 using Model = notes::OpenDialogModel;
 
-constexpr FileDialogWindow::Places kPlaces{
-    Model::kWindowRect, Model::kBackgroundRgb, Model::kDrive1Rect, Model::kDir1Rect,
-    Model::kFile1Rect,  Model::kLabel1Rect,    Model::kAnnullaRect};
-
 }  // namespace
 
 OpenDialog::OpenDialog(Model& model, HWND owner, HINSTANCE instance)
-    : FileDialogWindow(model, kPlaces, kClassName, owner, instance), model_(model) {
+    : FileDialogWindow(model, places_of<Model>(), kClassName, owner, instance), model_(model) {
     carica_ = add_control(WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, kCaricaId, Model::kCaricaRect);
     refresh();
 }

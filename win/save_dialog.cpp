@@ -13,14 +13,10 @@ namespace {
 
 using Model = notes::SaveDialogModel;
 
-constexpr FileDialogWindow::Places kPlaces{
-    Model::kWindowRect, Model::kBackgroundRgb, Model::kDrive1Rect, Model::kDir1Rect,
-    Model::kFile1Rect,  Model::kLabel1Rect,    Model::kAnnullaRect};
-
 }  // namespace
 
 SaveDialog::SaveDialog(Model& model, HWND owner, HINSTANCE instance)
-    : FileDialogWindow(model, kPlaces, kClassName, owner, instance), model_(model) {
+    : FileDialogWindow(model, places_of<Model>(), kClassName, owner, instance), model_(model) {
     text1_ =
         add_control(WC_EDITW, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, kText1Id, Model::kText1Rect);
     salva_ = add_control(WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, kSalvaId, Model::kSalvaRect, true);

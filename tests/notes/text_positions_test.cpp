@@ -28,21 +28,22 @@ constexpr PositionCase kCases[] = {
 TEST(TextPositions, EveryPlaceOfTheBoxMapsToTheModelAndBack) {
     for (const PositionCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(utf8_offset(c.shown, c.shown.size()), c.model.size());
-        EXPECT_EQ(utf16_position(c.shown, c.model.size()), c.shown.size());
         const std::size_t line_break = c.shown.find(u'\r') == std::u16string_view::npos ? 1 : 2;
+        EXPECT_EQ(utf8_offset(c.shown, c.shown.size(), line_break), c.model.size());
+        EXPECT_EQ(utf16_position(c.shown, c.model.size(), line_break), c.shown.size());
         EXPECT_EQ(utf16_length(c.model, line_break), c.shown.size());
     }
 }
 
 TEST(TextPositions, APlaceInsideACharacterOrALineBreakMovesToItsEnd) {
     constexpr std::u16string_view shown = u"\U0001F600\r\nz";
+    constexpr std::size_t kCrLf = 2;
     // After the pair's first half, and between CR and LF.
-    EXPECT_EQ(utf8_offset(shown, 1), 4u);
-    EXPECT_EQ(utf8_offset(shown, 3), 5u);
-    EXPECT_EQ(utf16_position(shown, 2), 2u);
-    EXPECT_EQ(utf16_position(shown, 5), 4u);
-    EXPECT_EQ(utf16_position(shown, 6), 5u);
+    EXPECT_EQ(utf8_offset(shown, 1, kCrLf), 4u);
+    EXPECT_EQ(utf8_offset(shown, 3, kCrLf), 5u);
+    EXPECT_EQ(utf16_position(shown, 2, kCrLf), 2u);
+    EXPECT_EQ(utf16_position(shown, 5, kCrLf), 4u);
+    EXPECT_EQ(utf16_position(shown, 6, kCrLf), 5u);
 }
 
 }  // namespace
