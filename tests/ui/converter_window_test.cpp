@@ -14,9 +14,11 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "core/memory_converter.h"
 #include "platform/memory_ports.h"
+#include "tests/ui/category_button.h"
 #include "tests/ui/test_suites.h"
 #include "tests/ui/unit_list_choice.h"
 #include "ui/twips.h"
@@ -24,6 +26,7 @@
 namespace {
 
 using vantile::core::ConverterModel;
+using vantile::quantities::CategoryId;
 using vantile::shared::ProgramState;
 using vantile::ui::Form28;
 
@@ -44,8 +47,8 @@ class Window : public vantile::core::MemoryConverter {
     }
 
     template <class W = QWidget>
-    W* widget(const char* name) const {
-        return form->findChild<W*>(QString::fromLatin1(name));
+    W* widget(std::string_view name) const {
+        return form->findChild<W*>(QString::fromLatin1(name.data(), qsizetype(name.size())));
     }
     QLabel* label(const char* name) const { return widget<QLabel>(name); }
     QComboBox* mis1() const { return widget<QComboBox>("Mis1"); }
@@ -72,6 +75,7 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
 }
 
+using vantile::ui::testing::category_button;
 using vantile::ui::testing::choose;
 
 bool choose_units(const Window& window, const QString& source, const QString& target) {
@@ -163,7 +167,7 @@ class Form28Test : public QObject {
     // A category change does not refill the lists; opening a list does.
     void opening_a_list_fills_it_with_the_current_category() {
         Window window;
-        QTest::mouseClick(window.widget("Option3(9)"), Qt::LeftButton);
+        QTest::mouseClick(window.widget(category_button(CategoryId::power)), Qt::LeftButton);
         QCOMPARE(window.mis2()->itemText(21), QStringLiteral("Metro"));
 
         window.mis2()->showPopup();
@@ -181,7 +185,7 @@ class Form28Test : public QObject {
         QVERIFY(window.active);
         window.mis1()->setFocus();
         type(QStringLiteral("x"));
-        window.widget("Option3(9)")->setFocus();
+        window.widget(category_button(CategoryId::power))->setFocus();
         type(QStringLiteral("x"));
         QVERIFY(window.form->findChildren<QAbstractItemView*>().isEmpty());
         window.mis2()->showPopup();
@@ -279,8 +283,9 @@ class Form28Test : public QObject {
     void hexadecimal_source_takes_letters_as_digits() {
         Window window("en");
         QVERIFY(window.active);
-        QTest::mouseClick(window.widget("Option3(11)"), Qt::LeftButton);
-        QVERIFY(window.model.in_category(vantile::quantities::CategoryId::number_systems));
+        QTest::mouseClick(window.widget(category_button(CategoryId::number_systems)),
+                          Qt::LeftButton);
+        QVERIFY(window.model.in_category(CategoryId::number_systems));
         QVERIFY(choose_units(window, "hexadecimal", "decimal"));
         QVERIFY(window.widget("Command1(16)")->isVisible());
 
@@ -301,7 +306,8 @@ class Form28Test : public QObject {
     void unit_lists_pass_digits_on_and_refuse_typing() {
         Window window("en");
         QVERIFY(window.active);
-        QTest::mouseClick(window.widget("Option3(11)"), Qt::LeftButton);
+        QTest::mouseClick(window.widget(category_button(CategoryId::number_systems)),
+                          Qt::LeftButton);
         QVERIFY(choose_units(window, "binary", "decimal"));
         QVERIFY(!window.widget("Command1(5)")->isVisible());
 
@@ -423,17 +429,18 @@ class Form28Test : public QObject {
     void layout_follows_category_and_units() {
         Window window;
         QVERIFY(!window.widget("chs")->isVisible());
-        QTest::mouseClick(window.widget("Option3(7)"), Qt::LeftButton);
-        QVERIFY(window.widget<QRadioButton>("Option3(7)")->isChecked());
+        QTest::mouseClick(window.widget(category_button(CategoryId::temperature)), Qt::LeftButton);
+        QVERIFY(window.widget<QRadioButton>(category_button(CategoryId::temperature))->isChecked());
         QVERIFY(window.widget("chs")->isVisible());
 
-        QTest::mouseClick(window.widget("Option3(11)"), Qt::LeftButton);
+        QTest::mouseClick(window.widget(category_button(CategoryId::number_systems)),
+                          Qt::LeftButton);
         QVERIFY(!window.widget("chs")->isVisible());
         QVERIFY(choose(window.mis2(), "binari"));
         QCOMPARE(window.calcola()->geometry(), QRect(176, 279, 65, 19));
         QCOMPARE(window.label("Num_a")->geometry(), QRect(24, 299, 240, 17));
 
-        QTest::mouseClick(window.widget("Option3(0)"), Qt::LeftButton);
+        QTest::mouseClick(window.widget(category_button(CategoryId::length)), Qt::LeftButton);
         QCOMPARE(window.calcola()->geometry(), QRect(176, 296, 65, 19));
         QCOMPARE(window.mis2()->currentIndex(), -1);
     }

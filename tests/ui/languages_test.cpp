@@ -19,6 +19,7 @@
 #include "i18n/main_window_texts.h"
 #include "platform/memory_ports.h"
 #include "quantities/catalogue.h"
+#include "tests/ui/category_button.h"
 #include "tests/ui/test_suites.h"
 #include "tests/ui/unit_list_choice.h"
 #include "ui/converter_window.h"
@@ -27,6 +28,7 @@
 namespace {
 
 using vantile::i18n::Language;
+using vantile::quantities::CategoryId;
 using vantile::ui::twips_to_pixels;
 
 QString qs(std::string_view text) {
@@ -73,6 +75,7 @@ Language language_of(const QString& code) {
     return vantile::i18n::language_of(code.toStdString()).value();
 }
 
+using vantile::ui::testing::category_button;
 using vantile::ui::testing::choose;
 
 QRect pixels(int left, int top, int width, int height) {
@@ -217,12 +220,12 @@ class LanguagesTest : public QObject {
         QFETCH(QString, to);
         Window window(from);
         for (int i = 0; i < vantile::quantities::kCategoryCount; ++i) {
-            QCOMPARE(window.widget("Option3(" + std::to_string(i) + ")")->geometry(),
+            QCOMPARE(window.widget(category_button(static_cast<CategoryId>(i)))->geometry(),
                      expected_option3(i, language_of(from)));
         }
         window.switch_to(to);
         for (int i = 0; i < vantile::quantities::kCategoryCount; ++i) {
-            QCOMPARE(window.widget("Option3(" + std::to_string(i) + ")")->geometry(),
+            QCOMPARE(window.widget(category_button(static_cast<CategoryId>(i)))->geometry(),
                      expected_option3(i, language_of(to)));
         }
     }
@@ -230,7 +233,7 @@ class LanguagesTest : public QObject {
     // The too-large text in the result display follows each switch; the input number stays.
     void too_large_text_follows_every_switch() {
         Window window(QStringLiteral("it"));
-        window.click("Option3(11)");
+        window.click(category_button(CategoryId::number_systems));
         QVERIFY(choose(window.form->findChild<QComboBox*>(QStringLiteral("Mis1")), "decimali"));
         QVERIFY(choose(window.form->findChild<QComboBox*>(QStringLiteral("Mis2")), "esadecimali"));
         for (const char key : std::string_view("4294967296")) {
