@@ -1,8 +1,8 @@
 #include "numbers/number_systems.h"
 
-#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace vantile::numbers {
@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::size_t kLongestBinaryFromDecimal = 32;
 constexpr std::size_t kLongestBinaryFromHexadecimal = 33;
+constexpr int kStoredMantissaBits = 52;
+constexpr int kExponentBias = 1023;
 
 int base_of(NumberSystem system) {
     return system == NumberSystem::hexadecimal ? 16 : 2;
@@ -42,29 +44,37 @@ double read_in_base(std::string_view text, int base) {
     return value;
 }
 
-// The bases are powers of two, so every power of the base and its reciprocal are exact: the
-// number of digits comes from the value's binary exponent, and each power from the one before,
-// where std::pow and a division at each digit cost many times more and give the same.
+// The bases are powers of two, so a digit is a run of the bits of the value's whole part: the
+// double is its 53-bit mantissa times a power of two, and each digit is read from the mantissa
+// shifted into place, with no arithmetic on doubles.
 std::optional<std::string> write_in_base(double a, int base) {
     if (!(a >= 1)) return std::string();
     if (!std::isfinite(a)) return std::nullopt;
-    const double b = base;
-    const int bits = std::countr_zero(static_cast<unsigned>(base));
+    // a >= 1 is a normal double: (2^52 + stored mantissa) * 2^(stored exponent - 1023 - 52).
+    const auto bits = std::bit_cast<std::uint64_t>(a);
+    const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << kStoredMantissaBits) - 1)) |
+                                   (std::uint64_t{1} << kStoredMantissaBits);
+    const int binary_exponent = static_cast<int>(bits >> kStoredMantissaBits) - kExponentBias;
+    const int exponent = binary_exponent - kStoredMantissaBits;
+
+    const int digit_bits = std::countr_zero(static_cast<unsigned>(base));
     // b^n <= a < b^(n + 1).
-    const long n = std::ilogb(a) / bits;
-    if (n >= static_cast<long>(kMostDigits)) return std::nullopt;
+    const int n = binary_exponent / digit_bits;
+    if (n >= static_cast<int>(kMostDigits)) return std::nullopt;
 
     static constexpr char kDigitCharacters[] = "0123456789ABCDEF";
-    std::string text;
-    text.reserve(static_cast<std::size_t>(n) + 1);
-    double power = std::ldexp(1.0, static_cast<int>(n) * bits);  // b^i
-    double reciprocal = std::ldexp(1.0, -static_cast<int>(n) * bits);
-    for (long i = n; i >= 0; --i) {
-        const auto digit = static_cast<int>(std::min(std::floor(a * reciprocal), b - 1));
-        a -= digit * power;
-        text += kDigitCharacters[digit];
-        power /= b;
-        reciprocal *= b;
+    const std::uint64_t digit_mask = static_cast<std::uint64_t>(base) - 1;
+    std::string text(static_cast<std::size_t>(n) + 1, '0');
+    for (int i = 0; i <= n; ++i) {
+        // Where the digit's lowest bit falls in the mantissa; below it the whole part has zeros.
+        const int offset = i * digit_bits - exponent;
+        std::uint64_t digit = 0;
+        if (offset >= 0) {
+            if (offset <= kStoredMantissaBits) digit = (mantissa >> offset) & digit_mask;
+        } else if (-offset < digit_bits) {
+            digit = (mantissa << -offset) & digit_mask;
+        }
+        text[static_cast<std::size_t>(n - i)] = kDigitCharacters[digit];
     }
     return text;
 }

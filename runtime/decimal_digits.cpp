@@ -1,14 +1,18 @@
 #include "runtime/decimal_digits.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 // The digits come from std::to_chars, which rounds correctly but halves to even. The two rules
 // differ only on a value exactly halfway between its two roundings; for such a value (rare,
 // and told apart by its binary form alone) the digits are taken exactly and rounded here.
+// A value whose rounded digits fit 64 bits within 22 decimals, as the displays mostly show, is
+// rounded here in whole-number arithmetic instead, exactly, and written as a whole number.
 namespace vantile::runtime::detail {
 
 namespace {
@@ -45,6 +49,17 @@ Binary binary_of(double magnitude) {
     return binary;
 }
 
+// 5^0 to 5^22.
+constexpr auto kFivePowers = [] {
+    std::array<std::uint64_t, kHighestFivePower + 1> powers{};
+    std::uint64_t power = 1;
+    for (auto& each : powers) {
+        each = power;
+        power *= 5;
+    }
+    return powers;
+}();
+
 // Whether m * 2^e lies exactly halfway between two multiples of 10^place: 2 * m * 2^e / 10^place
 // is then an odd whole number. Below the point (place <= 0) that is m * 5^-place * 2^(e + 1 -
 // place), odd exactly when e = place - 1; above it, m / 5^place * 2^(e + 1 - place), which also
@@ -53,9 +68,59 @@ bool is_halfway(Binary binary, int place) {
     if (binary.exponent != place - 1) return false;
     if (place <= 0) return true;
     if (place > kHighestFivePower) return false;
-    std::uint64_t five_power = 1;
-    for (int i = 0; i < place; ++i) five_power *= 5;
-    return binary.mantissa % five_power == 0;
+    return binary.mantissa % kFivePowers[static_cast<std::size_t>(place)] == 0;
+}
+
+// The value m * 2^e rounded to a whole number of 10^-decimals, halves away from zero, when that
+// number fits 64 bits. The value times 10^d is m * 5^d * 2^(e + d): m * 5^d is a whole number
+// below 2^(53 + 52), so the rounding is a shift of it in 128-bit arithmetic, with the bits
+// shifted out deciding. Nothing for more than 22 decimals or a larger result.
+std::optional<std::uint64_t> scaled_and_rounded(Binary binary, int decimals) {
+    using Wide = unsigned __int128;
+    constexpr int kWordBits = 64;
+    // m * 5^d is below 2^105: with more bits shifted out it is below half the unit, and rounds
+    // to 0.
+    constexpr int kLongestShift = 105;
+    if (decimals < 0 || decimals > kHighestFivePower) return std::nullopt;
+    const Wide scaled = Wide{binary.mantissa} * kFivePowers[static_cast<std::size_t>(decimals)];
+    const int shift = binary.exponent + decimals;
+    if (shift >= 0) {
+        if (shift >= kWordBits || (scaled >> (kWordBits - shift)) != 0) return std::nullopt;
+        return static_cast<std::uint64_t>(scaled << shift);
+    }
+    const int dropped = -shift;
+    if (dropped > kLongestShift) return 0;
+    const Wide half = Wide{1} << (dropped - 1);
+    const Wide rounded = (scaled >> dropped) + ((scaled & ((half << 1) - 1)) >= half ? 1 : 0);
+    if ((rounded >> kWordBits) != 0) return std::nullopt;
+    return static_cast<std::uint64_t>(rounded);
+}
+
+// A value rounded as a whole number of 10^-decimals.
+struct ScaledWhole {
+    std::uint64_t whole;
+    int decimals;
+};
+
+// The value m * 2^e rounded to `count` significant digits as a whole number of 10^-decimals, when
+// scaled_and_rounded can give it. The first digit sits at 10^E with E no lower than
+// (b * 78913) >> 18 (floor(b * log10 2)) for the value's binary exponent b, and the search goes
+// up from there: rounded at the place of an exponent too low, the value has more than `count`
+// digits; so has a value whose rounding carries into a new first digit (10^count), which rounded
+// one place higher gives the same number, 10^(count - 1) one place higher.
+std::optional<ScaledWhole> significant_as_whole(Binary binary, int count) {
+    constexpr int kMostWholeDigits = 19;  // 10^19 < 2^64
+    if (count > kMostWholeDigits) return std::nullopt;
+    std::uint64_t limit = 1;  // 10^count
+    for (int i = 0; i < count; ++i) limit *= 10;
+    const int binary_exponent =
+        binary.exponent + static_cast<int>(std::bit_width(binary.mantissa)) - 1;
+    for (int exponent = (binary_exponent * 78913) >> 18;; ++exponent) {
+        const int decimals = count - 1 - exponent;
+        const auto whole = scaled_and_rounded(binary, decimals);
+        if (!whole) return std::nullopt;
+        if (*whole < limit) return ScaledWhole{*whole, decimals};
+    }
 }
 
 // How many digits after the first reach the last non-zero digit of the exact decimal
@@ -119,6 +184,16 @@ class DigitsWriter {
         trim();
     }
 
+    // A whole number of 10^-decimals.
+    void take_whole(std::uint64_t whole, int decimals) {
+        char* const text = number_.buffer_.data();
+        const char* const end = std::to_chars(text, text + kDigitsCapacity, whole).ptr;
+        number_.first_ = 0;
+        number_.size_ = static_cast<std::size_t>(end - text);
+        number_.exponent_ = static_cast<int>(number_.size_) - 1 - decimals;
+        trim();
+    }
+
     // Every digit of the exact value, so that there is nothing for std::to_chars to round.
     void take_exact(double magnitude, Binary binary) {
         take_scientific(magnitude, exact_precision(binary));
@@ -172,7 +247,9 @@ DecimalDigits rounded_to_decimals(double magnitude, int decimals) {
     if (magnitude == 0) return number;
     DigitsWriter writer(number);
     const Binary binary = binary_of(magnitude);
-    if (is_halfway(binary, -decimals)) {
+    if (const auto whole = scaled_and_rounded(binary, decimals)) {
+        writer.take_whole(*whole, decimals);
+    } else if (is_halfway(binary, -decimals)) {
         writer.take_exact(magnitude, binary);
         writer.round_at(-decimals);
     } else {
@@ -185,9 +262,13 @@ DecimalDigits rounded_to_significant(double magnitude, int count) {
     DecimalDigits number;
     if (magnitude == 0) return number;
     DigitsWriter writer(number);
+    const Binary binary = binary_of(magnitude);
+    if (const auto rounded = significant_as_whole(binary, count)) {
+        writer.take_whole(rounded->whole, rounded->decimals);
+        return number;
+    }
     writer.take_scientific(magnitude, std::min(count, kLongestExpansion) - 1);
     // The value's own exponent is the rounded one, or one less where the rounding carried.
-    const Binary binary = binary_of(magnitude);
     const int place = number.exponent() - count + 1;
     if (is_halfway(binary, place) || is_halfway(binary, place - 1)) {
         writer.take_exact(magnitude, binary);

@@ -163,18 +163,29 @@ char* write_places(char* out, const detail::DecimalDigits& number, int top, std:
 char* spread_in_groups(char* out, const char* digits, std::size_t width,
                        std::string_view separator) {
     // Byte by byte: groups and separators are short (a call to copy them costs more than the
-    // copy), and `out` never passes the digits yet to move.
+    // copy), and `out` never passes the digits yet to move. Each group is read before it is
+    // written over, and the separator's bytes are taken out of the loop: as far as the compiler
+    // knows, a store through `out` could change them.
     const std::size_t first = (width - 1) % kGroupSize + 1;
     out = std::copy_n(digits, first, out);
-    for (std::size_t done = first; done < width; done += kGroupSize) {
-        if (separator.size() == 1) {
-            *out++ = separator.front();
-        } else {
-            for (const char c : separator) *out++ = c;
+    if (separator.size() == 1) {
+        const char mark = separator.front();
+        for (std::size_t done = first; done < width; done += kGroupSize) {
+            const char group[kGroupSize] = {digits[done], digits[done + 1], digits[done + 2]};
+            out[0] = mark;
+            out[1] = group[0];
+            out[2] = group[1];
+            out[3] = group[2];
+            out += 1 + kGroupSize;
         }
-        out[0] = digits[done];
-        out[1] = digits[done + 1];
-        out[2] = digits[done + 2];
+        return out;
+    }
+    for (std::size_t done = first; done < width; done += kGroupSize) {
+        const char group[kGroupSize] = {digits[done], digits[done + 1], digits[done + 2]};
+        for (const char c : separator) *out++ = c;
+        out[0] = group[0];
+        out[1] = group[1];
+        out[2] = group[2];
         out += kGroupSize;
     }
     return out;

@@ -62,6 +62,20 @@ INSTANTIATE_TEST_SUITE_P(
                     PatternCase{-9.999e99, kScientific, "-1,00E+100"},
                     PatternCase{0.0999999, kScientific, "1,00E-01"}));
 
+// Rounded digits that fit 64 bits within 22 decimals are worked out in whole numbers; beyond
+// either limit the digits come another way. Both sides of each limit give the exact digits.
+INSTANTIATE_TEST_SUITE_P(
+    WholeNumberLimits, ItalianPatternTest,
+    testing::Values(PatternCase{18446744073709549568.0, "0", "18446744073709549568"},  // < 2^64
+                    PatternCase{18446744073709551616.0, "0", "18446744073709551616"},  // 2^64
+                    PatternCase{184467440737095.5, "0.00000", "184467440737095,50000"},
+                    PatternCase{184467440737095.5, "0.000000", "184467440737095,500000"},
+                    PatternCase{5e-23, "0.0000000000000000000000", "0,0000000000000000000001"},
+                    PatternCase{1e-22, "0.00000000000000000000000", "0,00000000000000000000010"},
+                    PatternCase{9.999999999999998, "0.00000000000000E+00", "1,00000000000000E+01"},
+                    PatternCase{18446744073709549568.0, "0.000000000000000000E+00",
+                                "1,844674407370954957E+19"}));
+
 INSTANTIATE_TEST_SUITE_P(ScientificPattern, ItalianPatternTest,
                          testing::Values(PatternCase{1, kScientific, "1,00E+00"},
                                          PatternCase{0.5, kScientific, "5,00E-01"},
