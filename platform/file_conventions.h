@@ -18,4 +18,8 @@ inline constexpr std::string_view kLineBreak = "\n";
 // becomes kLineBreak. On Linux the text stays as it is.
 std::string with_system_line_breaks(std::string_view text);
 
+// `text` with the program's own line breaks: each CR LF becomes "\n", as the program holds text
+// on every system. A carriage return alone stays.
+std::string with_program_line_breaks(std::string_view text);
+
 }  // namespace vantile::platform

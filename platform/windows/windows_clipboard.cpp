@@ -5,6 +5,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "platform/file_conventions.h"
 #include "platform/windows/system_names.h"
 
 namespace vantile::platform {
@@ -33,7 +34,8 @@ void WindowsClipboard::clear() {
 }
 
 void WindowsClipboard::set_text(const std::string& text) {
-    const std::wstring wide = windows::wide_name(text);
+    // Text on the Windows clipboard ends its lines with CR LF, as other programs paste it.
+    const std::wstring wide = windows::wide_name(with_system_line_breaks(text));
     const SIZE_T bytes = (wide.size() + 1) * sizeof(wchar_t);
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
     if (memory == nullptr) return;
@@ -59,7 +61,8 @@ std::optional<std::string> WindowsClipboard::text() const {
     const std::size_t length = wcsnlen(wide, limit);
     std::optional<std::string> text;
     try {
-        text = windows::utf8_name(std::wstring_view(wide, length));
+        // Some programs put lines ending with LF alone there: both read as the program's LF.
+        text = with_program_line_breaks(windows::utf8_name(std::wstring_view(wide, length)));
     } catch (const std::system_error&) {
         // Unpaired surrogates are no text the program can read.
     }

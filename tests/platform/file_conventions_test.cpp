@@ -36,5 +36,25 @@ TEST(WithSystemLineBreaks, WritesEachLineBreakAsTextFilesOfTheSystemEndTheirLine
     }
 }
 
+struct ProgramLineBreakCase {
+    const char* name;
+    std::string text;
+    std::string expected;
+};
+
+TEST(WithProgramLineBreaks, ReadsEachCrLfAsOneLineFeedOnEverySystem) {
+    const ProgramLineBreakCase cases[] = {
+        {"empty text", "", ""},
+        {"breaks CRLF", "a\r\nb\r\n", "a\nb\n"},
+        {"breaks already a line feed stay", "a\nb\n", "a\nb\n"},
+        {"mixed breaks", "\r\na\nb\r\n\r\n", "\na\nb\n\n"},
+        {"a carriage return alone stays, at the end too", "a\rb\r", "a\rb\r"},
+        {"a carriage return before a CRLF stays", "a\r\r\nb", "a\r\nb"},
+    };
+    for (const ProgramLineBreakCase& c : cases) {
+        EXPECT_EQ(with_program_line_breaks(c.text), c.expected) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace vantile::platform

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "core/memory_converter.h"
@@ -20,14 +21,60 @@ using test_support::contents_of;
 using test_support::TemporaryDirectory;
 using test_support::write_file;
 
-TEST(WindowsClipboard, GivesBackTheTextItWasGivenAndNothingOnceCleared) {
+// What another program reads from the clipboard, or puts there.
+std::wstring clipboard_units() {
+    std::wstring units;
+    if (!OpenClipboard(nullptr)) return units;
+    if (HANDLE memory = GetClipboardData(CF_UNICODETEXT)) {
+        units = static_cast<const wchar_t*>(GlobalLock(memory));
+        GlobalUnlock(memory);
+    }
+    CloseClipboard();
+    return units;
+}
+
+void put_on_clipboard(const std::wstring& units) {
+    const SIZE_T bytes = (units.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    std::memcpy(GlobalLock(memory), units.c_str(), bytes);
+    GlobalUnlock(memory);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+}
+
+// The program's text, its lines ending with LF, goes to the clipboard with the CR LF that other
+// programs of Windows read; it comes back as it was, and nothing once the clipboard is cleared.
+TEST(WindowsClipboard, GivesOtherProgramsCrLfAndGivesBackTheTextItWasGiven) {
+    struct Case {
+        std::string text;
+        std::wstring on_clipboard;
+    };
+    const Case cases[] = {
+        {"123.450,00", L"123.450,00"},
+        {"1,5 \xE2\x82\xAC", L"1,5 \u20AC"},
+        {"Fu\xC3\x9F \xC2\xB2 \xC2\xB5", L"Fu\u00DF \u00B2 \u00B5"},
+        {"", L""},
+        {"a\nb\n\nc", L"a\r\nb\r\n\r\nc"},
+    };
     WindowsClipboard clipboard;
-    for (const std::string text : {"123.450,00", "1,5 €", "Fuß ² µ", "", "a\r\nb"}) {
-        clipboard.set_text(text);
-        EXPECT_EQ(clipboard.text(), text) << text;
+    for (const Case& c : cases) {
+        clipboard.set_text(c.text);
+        EXPECT_EQ(clipboard_units(), c.on_clipboard) << c.text;
+        EXPECT_EQ(clipboard.text(), c.text) << c.text;
     }
     clipboard.clear();
     EXPECT_EQ(clipboard.text(), std::nullopt);
+}
+
+// Another program's lines, ending with CR LF or LF alone, read as the program's LF.
+TEST(WindowsClipboard, ReadsLinesOfOtherProgramsEndingWithCrLfOrLf) {
+    WindowsClipboard clipboard;
+    for (const std::wstring& units : {std::wstring(L"a\r\nb\r\n"), std::wstring(L"a\nb\n")}) {
+        put_on_clipboard(units);
+        EXPECT_EQ(clipboard.text(), "a\nb\n");
+    }
 }
 
 using Outcome = DefaultSoundResult::Outcome;
