@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The resources vantile.exe carries: what Windows reads from the file before the program runs
 // (its manifest) and what it shows of it (version, icon).
@@ -29,23 +30,32 @@ class ProgramResourcesTest : public ::testing::Test {
     }
 
     std::string_view resource(LPCWSTR type, LPCWSTR name) const {
-        HRSRC found = FindResourceW(program_, name, type);
+        return resource_of(program_, type, name);
+    }
+    static std::string_view resource_of(HMODULE module, LPCWSTR type, LPCWSTR name) {
+        HRSRC found = FindResourceW(module, name, type);
         if (found == nullptr) return {};
-        const auto* bytes = static_cast<const char*>(LockResource(LoadResource(program_, found)));
-        return {bytes, SizeofResource(program_, found)};
+        const auto* bytes = static_cast<const char*>(LockResource(LoadResource(module, found)));
+        return {bytes, SizeofResource(module, found)};
     }
 
     HMODULE program_ = LoadLibraryExW(program_path().c_str(), nullptr,
                                       LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
 };
 
+// The window tests carry the program's manifest too: they call TaskDialogIndirect, which only
+// the common controls 6 have, and without it would not start on Windows.
 TEST_F(ProgramResourcesTest, TheManifestAsksForPerMonitorDpiUtf8AndCommonControls6) {
-    const std::string_view manifest = resource(RT_MANIFEST, MAKEINTRESOURCEW(1));
-    for (const std::string_view wanted :
-         {std::string_view(">PerMonitorV2<"), std::string_view(">true/pm<"),
-          std::string_view("<activeCodePage"), std::string_view(">UTF-8<"),
-          std::string_view("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"")}) {
-        EXPECT_NE(manifest.find(wanted), std::string_view::npos) << wanted;
+    const std::pair<const char*, HMODULE> modules[] = {{"vantile.exe", program_},
+                                                       {"this test program", nullptr}};
+    for (const auto& [name, module] : modules) {
+        const std::string_view manifest = resource_of(module, RT_MANIFEST, MAKEINTRESOURCEW(1));
+        for (const std::string_view wanted :
+             {std::string_view(">PerMonitorV2<"), std::string_view(">true/pm<"),
+              std::string_view("<activeCodePage"), std::string_view(">UTF-8<"),
+              std::string_view("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"")}) {
+            EXPECT_NE(manifest.find(wanted), std::string_view::npos) << name << ": " << wanted;
+        }
     }
 }
 
