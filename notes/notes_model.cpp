@@ -1,6 +1,8 @@
 #include "notes/notes_model.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "i18n/notes_texts.h"
@@ -101,6 +103,10 @@ void NotesModel::click_taglia() {
 
 void NotesModel::click_incolla() {
     replace_selection(clipboard_.text().value_or(""));
+}
+
+void NotesModel::paste_in_note() {
+    if (const std::optional<std::string> text = clipboard_.text()) replace_selection(*text);
 }
 
 bool NotesModel::may_discard() {

@@ -102,6 +102,9 @@ class NotesModel {
     void click_taglia();
     void click_incolla();
     void click_esci();
+    // A paste in the text area itself (its paste keys): as incolla, but with no text on the
+    // clipboard nothing changes, as a text area pastes nothing then.
+    void paste_in_note();
     // Closed with the window's own close box: as `esci`, the window is unloaded (its text is
     // gone) and note_visibili is cleared, so the next `note` click shows the window again. Unsaved
     // text is asked about first (may_discard); false when the window stays as it was.

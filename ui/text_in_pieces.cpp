@@ -5,7 +5,6 @@
 #include <QString>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <algorithm>
 
 #include "platform/qt/qt_text.h"
 #include "ui/closing_held_off.h"
@@ -44,15 +43,6 @@ QString in_paragraphs_of_lines(std::string_view text) {
     return converted;
 }
 
-// Where the piece that starts at `start` ends: about kPieceBytes later, after a line end, or at
-// the end of the text. A piece never ends inside a UTF-8 sequence, since it ends after '\n'.
-std::size_t piece_end(std::string_view text, std::size_t start) {
-    const std::size_t end = std::min(text.size(), start + kPieceBytes);
-    if (end == text.size()) return end;
-    const std::size_t line_end = text.find('\n', end);
-    return line_end == std::string_view::npos ? text.size() : line_end + 1;
-}
-
 void answer_other_programs() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
@@ -67,7 +57,7 @@ void insert_in_pieces(QTextCursor& cursor, std::string_view text) {
     document->setUndoRedoEnabled(false);
     cursor.removeSelectedText();
     for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = piece_end(text, start);
+        const std::size_t end = notes::piece_end(text, start);
         insert_splitting_long_lines(cursor,
                                     in_paragraphs_of_lines(text.substr(start, end - start)));
         start = end;

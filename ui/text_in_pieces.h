@@ -3,13 +3,14 @@
 #include <cstddef>
 #include <string_view>
 
+#include "notes/text_pieces.h"
+
 class QTextCursor;
 
 namespace vantile::ui {
 
-// Text beyond this size goes into a text area in pieces of about this size, each ending at a
-// line end, with the windows drawn in between.
-inline constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
+// The size beyond which text goes in by pieces, the same in both views of the notes.
+using notes::kPieceBytes;
 
 // Puts `text` (UTF-8) in place of the selection of `cursor`, which ends after it. Inserted whole,
 // a text of many megabytes froze the windows for seconds: it goes in by pieces instead, with the

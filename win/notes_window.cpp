@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "core/twips.h"
+#include "notes/text_pieces.h"
 #include "notes/text_positions.h"
 #include "platform/windows/system_names.h"
 #include "win/control_windows.h"
 #include "win/edit_text.h"
+#include "win/work_beside_windows.h"
 
 namespace vantile::win {
 namespace {
@@ -77,6 +79,17 @@ NotesWindow::NotesWindow(NotesModel& model, HINSTANCE instance)
     SendMessageW(note_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
     // As much text as the control can hold, not the 30,000 characters it takes by default.
     SendMessageW(note_, EM_SETLIMITTEXT, 0, 0);
+    SetWindowSubclass(note_, note_procedure, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+// The text area's paste (Ctrl+V, Shift+Insert, its context menu) goes through the model, whose
+// text the view then puts in as it puts the menu's incolla: a large one by pieces.
+LRESULT CALLBACK NotesWindow::note_procedure(HWND note, UINT message, WPARAM w, LPARAM l,
+                                             UINT_PTR /*id*/, DWORD_PTR self) {
+    if (message != WM_PASTE) return DefSubclassProc(note, message, w, l);
+    auto* view = reinterpret_cast<NotesWindow*>(self);
+    view->forward([view] { view->model_.paste_in_note(); });
+    return 0;
 }
 
 NotesWindow::~NotesWindow() {
@@ -170,8 +183,7 @@ void NotesWindow::apply_edits() {
             select(note_, notes::utf16_position(view, edit.start, kLineBreakUnits),
                    notes::utf16_position(view, edit.start + edit.length, kLineBreakUnits));
         }
-        SendMessageW(note_, EM_REPLACESEL, TRUE,
-                     reinterpret_cast<LPARAM>(edit_text(edit.text).c_str()));
+        replace_selection(edit.text);
     }
     // The caret and selection as the model left them.
     const std::string_view text = model_.text();
@@ -183,6 +195,26 @@ void NotesWindow::apply_edits() {
     SendMessageW(note_, EM_SCROLLCARET, 0, 0);
     changed_ = false;
     applying_ = false;
+}
+
+void NotesWindow::replace_selection(std::string_view text) {
+    if (text.size() <= notes::kPieceBytes) {
+        SendMessageW(note_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(edit_text(text).c_str()));
+        return;
+    }
+    // Put in whole, a text of many megabytes kept the windows undrawn for seconds. It goes in by
+    // pieces, the windows drawn and other programs answered after each while the user's input
+    // waits, with the busy cursor; so large an insertion is not kept for undo.
+    const HCURSOR before = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = notes::piece_end(text, start);
+        SendMessageW(note_, EM_REPLACESEL, FALSE,
+                     reinterpret_cast<LPARAM>(edit_text(text.substr(start, end - start)).c_str()));
+        start = end;
+        draw_windows();
+    }
+    SendMessageW(note_, EM_EMPTYUNDOBUFFER, 0, 0);
+    SetCursor(before);
 }
 
 void NotesWindow::fit_note(int client_width, int client_height) {

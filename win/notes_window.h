@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <string_view>
 
 #include "notes/notes_model.h"
 #include "win/window_font.h"
@@ -46,6 +47,10 @@ class NotesWindow {
     void forward(const std::function<void()>& handler);
     void send_text();
     void apply_edits();
+    // Puts `text` (the model's UTF-8) in place of the text area's selection.
+    void replace_selection(std::string_view text);
+    static LRESULT CALLBACK note_procedure(HWND note, UINT message, WPARAM w, LPARAM l, UINT_PTR id,
+                                           DWORD_PTR self);
     void fit_note(int client_width, int client_height);
     void close();
     int pixels(int twips) const;

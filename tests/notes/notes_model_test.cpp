@@ -308,6 +308,20 @@ TEST_F(NotesWindow, CopyCutAndPasteWorkOnTheSelection) {
          "9",
          {0, 0},
          std::nullopt},
+        {"a paste in the text area replaces the selection",
+         &NotesModel::paste_in_note,
+         {2, 3},
+         "ab",
+         "01ab56789",
+         {4, 0},
+         "ab"},
+        {"a paste in the text area with no text on the clipboard leaves the selection",
+         &NotesModel::paste_in_note,
+         {0, 9},
+         std::nullopt,
+         "0123456789",
+         {0, 9},
+         std::nullopt},
     };
     for (const ClipboardCase& c : kCases) {
         SCOPED_TRACE(c.what);

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <windows.h>
+// commctrl.h needs the types of windows.h.
+#include <commctrl.h>
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/memory_converter.h"
@@ -8,6 +13,7 @@
 #include "notes/error_window_model.h"
 #include "notes/open_dialog_model.h"
 #include "notes/save_dialog_model.h"
+#include "notes/text_pieces.h"
 #include "platform/memory_ports.h"
 #include "platform/windows/system_names.h"
 #include "platform/windows/windows_note_files.h"
@@ -268,6 +274,73 @@ TEST_F(NotesWindowsTest, LoadingAFileAddsItsDataFieldsLineByLine) {
     choose_menu_entry(NotesWindow::kApri);
     EXPECT_EQ(shown_note(), L"before\r\nword\r\nquoted, text\r\n");
     EXPECT_EQ(notes.model().text(), "before\nword\nquoted, text\n");
+}
+
+// What reaches a text area while a text goes in: R for a piece put in that ends at a line end, r
+// for one that does not, P for a painting. Repeated paintings count once, and those before the
+// first piece not at all.
+class PiecesSeen {
+  public:
+    explicit PiecesSeen(HWND note) : note_(note) {
+        SetWindowSubclass(note_, record, 0, reinterpret_cast<DWORD_PTR>(this));
+    }
+    ~PiecesSeen() { RemoveWindowSubclass(note_, record, 0); }
+    PiecesSeen(const PiecesSeen&) = delete;
+    PiecesSeen& operator=(const PiecesSeen&) = delete;
+    const std::string& seen() const { return seen_; }
+
+  private:
+    static LRESULT CALLBACK record(HWND note, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                                   DWORD_PTR self) {
+        std::string& seen = reinterpret_cast<PiecesSeen*>(self)->seen_;
+        if (message == EM_REPLACESEL) {
+            const std::wstring_view piece(reinterpret_cast<const wchar_t*>(l));
+            seen += piece.ends_with(L"\r\n") ? 'R' : 'r';
+        } else if (message == WM_PAINT && !seen.empty() && seen.back() != 'P') {
+            seen += 'P';
+        }
+        return DefSubclassProc(note, message, w, l);
+    }
+    HWND note_;
+    std::string seen_;
+};
+
+// Pasted with the menu's incolla or the text area's own paste key, or loaded from a file, a text
+// of megabytes goes into the text area in pieces ending at line ends, the text area drawn after
+// each, and all of it arrives.
+TEST_F(NotesWindowsTest, ALargeTextGoesInByPiecesWithTheTextAreaDrawnBetween) {
+    std::string large;
+    for (int line = 0; large.size() < 2 * notes::kPieceBytes + 1000; ++line) {
+        large += "riga " + std::to_string(line) + " \xC3\xA8 abcdefghijklmnopqrstuvwxyz\n";
+    }
+    write_file(directory.path() / "large.txt", large);
+    const std::wstring expected = edit_text(large);
+    struct Way {
+        const char* name;
+        std::function<void()> put_in;
+    };
+    const Way ways[] = {
+        {"incolla", [this] { choose_menu_entry(NotesWindow::kIncolla); }},
+        {"the paste key", [this] { SendMessageW(note(), WM_PASTE, 0, 0); }},
+        {"apri",
+         [this] {
+             user.then(OpenDialog::kClassName,
+                       [](HWND dialog) { click_file(dialog, L"large.txt", true); });
+             choose_menu_entry(NotesWindow::kApri);
+         }},
+    };
+    converter.clipboard.set_text(large);
+    choose_note_entry();
+    for (const Way& way : ways) {
+        // Emptied as the user empties it, which the model hears of.
+        SendMessageW(note(), EM_SETSEL, 0, -1);
+        type(L"");
+        const PiecesSeen pieces(note());
+        way.put_in();
+        EXPECT_EQ(pieces.seen(), "RPRPRP") << way.name;
+        EXPECT_TRUE(shown_note() == expected) << way.name;
+        EXPECT_TRUE(notes.model().text() == large) << way.name;
+    }
 }
 
 TEST_F(NotesWindowsTest, AnEmptyNameShowsTheFileErrorWindowAndTheDialogStays) {
