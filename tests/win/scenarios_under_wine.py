@@ -155,14 +155,15 @@ def kept_above(title):
 
 
 class Window:
-    def __init__(self, wine, build, program=None):
+    def __init__(self, wine, build, program=None, folder=None):
         self.wine = wine
         self.build = build
         self.clipboard_owner = None
         # A window of an earlier start that is still closing would be read in place of this one.
         self.wait_for(lambda controls: not controls, "the earlier window to close")
-        program = program or os.path.join(build, "win", "vantile.exe")
-        self.process = subprocess.Popen([wine, program],
+        # An absolute path: the program may start in a folder of its own.
+        program = os.path.abspath(program or os.path.join(build, "win", "vantile.exe"))
+        self.process = subprocess.Popen([wine, program], cwd=folder,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # Shown, and at its full height (the window manager may map it smaller first).
         self.controls = self.wait_for(
@@ -170,6 +171,9 @@ class Window:
             controls["Form28"][2][3] > controls["Form28"][2][1], "the window")
         # The keys go to the active window: the scenario starts once the window manager has
         # activated the program's window.
+        self.activate()
+
+    def activate(self):
         xdotool("search", "--sync", "--onlyvisible", "--name", "^vantile$", "windowactivate",
                 "--sync")
 
@@ -276,6 +280,13 @@ class Window:
         # window, once the window has taken it.
         if name in ("lang", "mis1", "mis2", "sound", "piano", "ingombro", "tastiera"):
             self.controls = self.read() or self.controls
+
+    def end(self):
+        """Ends the program without asking it, after a failure: the failure is the one to tell."""
+        self.stop_offering()
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
 
     def close(self):
         self.stop_offering()
@@ -482,6 +493,94 @@ def run_scenario(wine, build, name, events, dpi=96):
             raise Failure(f"the program stored the settings {shown!r}, the session {wanted!r}")
 
 
+# The notes scenario: a line typed into the notes window and one pasted from another program's
+# clipboard through the notes menu's incolla, saved through the save dialog under a name in a
+# folder of the prefix, and loaded back through the open dialog into the emptied notes.
+# vantile-cli has no notes: the file holds the lines typed and pasted, in UTF-8, each ending with
+# CR LF. A letter beyond ASCII is pasted, not typed: xdotool types it on a key it maps for the
+# moment, which Wine now and then misses.
+NOTES_SCENARIO = "notes typed, pasted, saved and loaded back, Italian"
+NOTES_LINES = ["prima riga", "seconda riga \u00e8 tua"]
+NOTES_FILE = "appunti"
+# The entries of the notes window's one menu, from the top.
+NOTES_MENU = ["apri", "salva", "copia", "taglia", "incolla"]
+
+
+def note_text(controls):
+    return controls["Note"][3] if "Note" in controls else None
+
+
+def run_notes_scenario(wine, build):
+    for folder in settings_folders():
+        shutil.rmtree(folder)
+    folder = os.path.join(os.environ["WINEPREFIX"], "drive_c", "notes scenario")
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    shown = "\r\n".join(NOTES_LINES)
+    window = Window(wine, build, folder=folder)
+
+    def choose_notes_menu_entry(entry):
+        window.keys("F10", "Down", *(["Down"] * NOTES_MENU.index(entry)), "Return")
+
+    try:
+        window.choose_menu_entry("note")
+        controls = window.wait_for(lambda c: note_text(c) == "", "the empty notes window")
+        window.click("Note", controls=controls)
+        typed, pasted = NOTES_LINES
+        xdotool("type", "--delay", "30", typed)
+        window.keys("Return")
+        window.offer_on_clipboard(pasted)
+        choose_notes_menu_entry("incolla")
+        window.wait_for(lambda c: note_text(c) == shown, "the typed and pasted notes")
+
+        choose_notes_menu_entry("salva")
+        dialog = window.wait_for(lambda c: "Form8" in c, "the save dialog")
+        window.click("Text1", controls=dialog)
+        xdotool("type", "--delay", "30", NOTES_FILE)
+        window.click("salva", controls=dialog)
+        window.wait_for(lambda c: "Form8" not in c, "the save dialog to close")
+        path = os.path.join(folder, NOTES_FILE + ".txt")
+        saved = open(path, "rb").read() if os.path.exists(path) else None
+        wanted = (shown + "\r\n").encode()
+        if saved != wanted:
+            raise Failure(f"the save dialog wrote {saved!r} to {path}, expected {wanted!r}")
+
+        # Saved notes close without a question; the next `note` shows them emptied.
+        window.keys("alt+F4")
+        window.wait_for(lambda c: "Form3" not in c, "the notes window to close")
+        window.activate()
+        window.choose_menu_entry("note")
+        controls = window.wait_for(lambda c: note_text(c) == "", "the emptied notes window")
+        window.click("Note", controls=controls)
+        choose_notes_menu_entry("apri")
+        dialog = window.wait_for(lambda c: "Form7" in c, "the open dialog")
+        # The folder holds the one file: the first row of the file list.
+        left, top, right, bottom = dialog["File1"][2]
+        xdotool("mousemove", str(left + 20), str(top + 8), "click", "1")
+        window.wait_for(lambda c: c.get("Label1", [""] * 4)[3].endswith(NOTES_FILE + ".txt"),
+                        "the file chosen in the open dialog")
+        window.click("carica", controls=dialog)
+        window.wait_for(lambda c: "Form7" not in c and note_text(c) == shown + "\r\n",
+                        "the loaded notes")
+
+        # Loaded notes are unsaved: closing asks first, and "Non salvare" lets them go.
+        window.click("Note", controls=controls)
+        window.keys("alt+F4")
+        deadline = time.monotonic() + WAIT_SECONDS
+        while len(subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^vantile$"],
+                                 capture_output=True, text=True).stdout.split()) < 2:
+            if time.monotonic() > deadline:
+                raise Failure("closing the loaded notes asked nothing")
+            time.sleep(0.2)
+        window.keys("Tab", "space")
+        window.wait_for(lambda c: "Form3" not in c, "the notes window to close unsaved")
+        window.activate()
+    except Failure:
+        window.end()
+        raise
+    window.close()
+
+
 def frame_failures(wine, build):
     """The window asks for a fixed frame with a close box only (the functions word of
     _MOTIF_WM_HINTS: close 0x20, no minimise 0x8 or maximise 0x10), and the window manager offers
@@ -636,8 +735,11 @@ def main():
         if not failures:
             print(f"passed: {what} ({time.monotonic() - started:.1f} s)", flush=True)
     second_tries = 0
+    rows = [(name, lambda events=events, name=name: run_scenario(wine, build, name, events))
+            for name, events in SCENARIOS]
+    rows.append((NOTES_SCENARIO, lambda: run_notes_scenario(wine, build)))
     for repetition in range(repetitions):
-        for name, events in SCENARIOS:
+        for name, row in rows:
             # Wine under a virtual X server now and then loses an event (a paste before Wine's
             # clipboard has the text, a click before the window takes it): a scenario that fails
             # runs once more, and a pass at the second try is counted and shown apart.
@@ -645,7 +747,7 @@ def main():
             for attempt in (1, 2):
                 started = time.monotonic()
                 try:
-                    run_scenario(wine, build, name, events)
+                    row()
                 except Failure as failure:
                     if attempt == 1:
                         first_failure = failure

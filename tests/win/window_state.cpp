@@ -5,12 +5,13 @@
 // A text's backslashes, tabs, carriage returns and line feeds are written \\, \t, \r and \n.
 // The first line is the window's own, named by its class ("Form28"), with the place of its client
 // area and its caption. Exit status 1 when no converter window is open.
-// While the keyboard-help window is open, its own line ("Form32") and those of its controls
-// follow.
+// While the keyboard-help window, the notes window or one of its file dialogs is shown, its own
+// line (named by its class: "Form32", "Form3", "Form7", "Form8") and those of its controls follow.
 // window_state.exe --clipboard: the text on the clipboard as Windows programs see it; exit status
 // 1 when it holds no text.
 #include <windows.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,9 @@
 #include "platform/windows/windows_clipboard.h"
 #include "win/converter_window.h"
 #include "win/keyboard_help_window.h"
+#include "win/notes_window.h"
+#include "win/open_dialog.h"
+#include "win/save_dialog.h"
 
 namespace {
 
@@ -103,6 +107,53 @@ std::string keyboard_help_lines(HWND window) {
     return lines;
 }
 
+struct NamedControl {
+    int id;
+    std::string_view name;
+};
+
+// The notes window and its file dialogs: their controls by the design's names.
+struct NotesWindowControls {
+    const wchar_t* class_name;
+    std::string_view name;
+    std::initializer_list<NamedControl> controls;
+};
+
+using Lists = win::FileDialogWindow;
+const NotesWindowControls kNotesWindows[] = {
+    {win::NotesWindow::kClassName, "Form3", {{win::NotesWindow::kNoteId, "Note"}}},
+    {win::OpenDialog::kClassName,
+     "Form7",
+     {{Lists::kDrive1, "Drive1"},
+      {Lists::kDir1, "Dir1"},
+      {Lists::kFile1, "File1"},
+      {Lists::kLabel1, "Label1"},
+      {win::OpenDialog::kCaricaId, "carica"},
+      {Lists::kAnnulla, "annulla"}}},
+    {win::SaveDialog::kClassName,
+     "Form8",
+     {{win::SaveDialog::kText1Id, "Text1"},
+      {Lists::kDrive1, "Drive1"},
+      {Lists::kDir1, "Dir1"},
+      {Lists::kFile1, "File1"},
+      {Lists::kLabel1, "Label1"},
+      {win::SaveDialog::kSalvaId, "salva"},
+      {Lists::kAnnulla, "annulla"}}},
+};
+
+std::string notes_windows_lines() {
+    std::string lines;
+    for (const NotesWindowControls& window : kNotesWindows) {
+        HWND shown = FindWindowW(window.class_name, nullptr);
+        if (shown == nullptr || !IsWindowVisible(shown)) continue;
+        lines += window_line(window.name, shown);
+        for (const NamedControl& control : window.controls) {
+            lines += control_line(control.name, GetDlgItem(shown, control.id));
+        }
+    }
+    return lines;
+}
+
 // The bytes as they are: UTF-8, whatever the console's code page.
 void print(const std::string& text) {
     DWORD written = 0;
@@ -125,6 +176,7 @@ int main(int argc, char** argv) {
     if (HWND keyboard_help = FindWindowW(win::KeyboardHelpWindow::kClassName, nullptr)) {
         lines += keyboard_help_lines(keyboard_help);
     }
+    lines += notes_windows_lines();
     print(lines);
     return 0;
 }
