@@ -14,7 +14,6 @@
 #include "cli/printable_quote.h"
 #include "cli/session_command.h"
 #include "cli/units_command.h"
-#include "cli/usage_texts.h"
 #include "i18n/language.h"
 #include "quantities/catalogue.h"
 
@@ -28,6 +27,11 @@ void fill_in(std::string& text, std::string_view placeholder, std::string_view v
         text.replace(at, placeholder.size(), value);
     }
 }
+
+// The usage text in each language, from the language files. "{languages}" stands for the language
+// codes, "{last category}" for the number of the last category and "{session lines}" for the
+// session's lines. The bash completion reads the codes after "[--lang ".
+constexpr i18n::LanguageTexts kUsageTexts = i18n::texts("cli.usage");
 
 // The usage text in `language` with the language codes and the session's lines filled in, the
 // lines wrapped as the text around them.

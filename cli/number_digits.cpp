@@ -4,6 +4,7 @@
 
 #include "cli/messages.h"
 #include "cli/printable_quote.h"
+#include "i18n/language.h"
 
 namespace vantile::cli {
 namespace {
@@ -15,13 +16,9 @@ struct SystemDigits {
 };
 
 constexpr SystemDigits kSystems[] = {
-    {numbers::NumberSystem::decimal,
-     {"sistema decimale", "decimal", "Dezimalsystem"},
-     "0123456789"},
-    {numbers::NumberSystem::hexadecimal,
-     {"sistema esadecimale", "hexadecimal", "Hexadezimalsystem"},
-     "0123456789ABCDEF"},
-    {numbers::NumberSystem::binary, {"sistema binario", "binary", "Binärsystem"}, "01"},
+    {numbers::NumberSystem::decimal, i18n::texts("cli.decimal_system"), "0123456789"},
+    {numbers::NumberSystem::hexadecimal, i18n::texts("cli.hexadecimal_system"), "0123456789ABCDEF"},
+    {numbers::NumberSystem::binary, i18n::texts("cli.binary_system"), "01"},
 };
 
 char upper(char c) {

@@ -250,6 +250,155 @@ inline constexpr Translation kGermanTexts[] = {
     {"number_systems.decimal", "Dezimalzahlen"},
     {"number_systems.hexadecimal", "Hexadezimalzahlen"},
     {"number_systems.binary", "Binärzahlen"},
+    // vantile-cli: what it says besides its results ("{1}" to "{9}" stand for the message's
+    // arguments), the number systems as its messages name them, and its usage text.
+    {"cli.unknown_command", "unbekannter Befehl {1}"},
+    {"cli.unknown_option", "unbekannte Option {1}"},
+    {"cli.takes_no_value", "{1} nimmt keinen Wert"},
+    {"cli.needs_a_value", "{1} braucht einen Wert"},
+    {"cli.given_twice", "{1} zweimal angegeben"},
+    {"cli.unknown_language", "unbekannte Sprache {1} ({2})"},
+    {"cli.unknown_locale", "unbekanntes Locale {1}"},
+    {"cli.exact_with_compare", "--exact und --compare können nicht zusammen verwendet werden"},
+    {"cli.fraction_takes", "--fraction nimmt 2, 4, 8, 16, 32 oder 64"},
+    {"cli.decimals_takes", "--decimals nimmt 0 bis 9"},
+    {"cli.sig_takes", "--sig nimmt 1 bis 17"},
+    {"cli.repr_with_decimals", "--repr und --decimals können nicht zusammen verwendet werden"},
+    {"cli.one_format_only",
+     "--repr, --decimals, --sig und --fraction können nicht zusammen verwendet werden"},
+    {"cli.batch_with_category",
+     "--batch nimmt die Kategorie aus jeder Zeile, nicht aus --category"},
+    {"cli.batch_with_arguments", "--batch liest seine Umrechnungen von stdin"},
+    {"cli.convert_takes", "convert nimmt VALUE FROM TO"},
+    {"cli.units_takes", "units nimmt höchstens eine CATEGORY"},
+    {"cli.unknown_category",
+     "unbekannte Kategorie {1} (1 bis {2} oder ein Name wie length, Länge, lunghezza)"},
+    {"cli.not_in_category", "{1} ist keine Einheit der Kategorie {2}{3}"},
+    {"cli.unknown_unit", "unbekannte Einheit {1}{2}"},
+    {"cli.did_you_mean", "; meinten Sie {1}?"},
+    {"cli.one_of", "{1} oder {2}"},
+    {"cli.no_category_has_both", "keine Kategorie hat sowohl {1} als auch {2}"},
+    {"cli.no_category_has_all", "keine Kategorie hat alle Einheiten {1}"},
+    {"cli.pair_in_several_categories",
+     "{1} und {2} sind Einheiten mehrerer Kategorien: {3}; wählen Sie eine mit --category"},
+    {"cli.units_in_several_categories",
+     "die Einheiten sind Einheiten mehrerer Kategorien: {1}; wählen Sie eine mit --category"},
+    {"cli.malformed_number", "fehlerhafte Zahl {1}"},
+    {"cli.result_too_large", "Ergebnis zu groß für ein double"},
+    {"cli.no_positive_whole_number", "keine positive ganze Zahl in {1}"},
+    {"cli.no_digits", "keine Ziffern im {1} in ''"},
+    {"cli.no_fraction", "ein Wert im {1} hat keine Nachkommastellen: {2}"},
+    {"cli.not_a_digit", "{1} ist keine Ziffer im {2}"},
+    {"cli.compare_number_systems",
+     "--compare hat für die Zahlensysteme keine Tabelle zum Vergleichen"},
+    {"cli.malformed_quantity", "fehlerhafte Menge {1}: {2} bei {3}"},
+    {"cli.malformed_quantity_at_the_end", "fehlerhafte Menge {1}: {2} am Ende"},
+    {"cli.number_expected", "Zahl erwartet"},
+    {"cli.unit_name_expected", "Einheitenname erwartet"},
+    {"cli.denominator_missing", "dem Bruch fehlt der Nenner nach '/'"},
+    {"cli.fraction_too_long", "ein Bruch hat höchstens {1} Ziffern über und unter dem Strich"},
+    {"cli.zero_denominator", "ein Bruch kann nicht 0 im Nenner haben"},
+    {"cli.too_many_amounts", "höchstens {1} Beträge"},
+    {"cli.sum_of_temperatures",
+     "eine Summe von Temperaturen oder eine Liste von Skalen ergibt keinen Sinn; geben Sie je eine "
+     "an"},
+    {"cli.shared_name_means_this_unit",
+     "; ein Name, den sie mit den Trockenmaßen teilt, meint diese Einheit, wenn nicht die andere "
+     "Einheit oder --category anders entscheidet"},
+    {"cli.shared_name_means_the_other",
+     "; ein Name, den sie mit den Flüssigkeitsmaßen teilt, meint das Flüssigkeitsmaß, wenn nicht "
+     "die andere Einheit oder --category anders entscheidet"},
+    {"cli.one_field_found", "CATEGORY<TAB>VALUE<TAB>FROM<TAB>TO erwartet, {1} Feld gefunden"},
+    {"cli.fields_found", "CATEGORY<TAB>VALUE<TAB>FROM<TAB>TO erwartet, {1} Felder gefunden"},
+    {"cli.line_too_long", "länger als {1} Bytes"},
+    {"cli.output_not_written", "die Ausgabe konnte nicht geschrieben werden"},
+    {"cli.stdin_not_read", "stdin konnte nicht gelesen werden"},
+    {"cli.stdin_not_read_because", "stdin konnte nicht gelesen werden: {1}"},
+    {"cli.stdin_closed", "stdin ist geschlossen"},
+    {"cli.stdin_is_a_directory", "stdin ist ein Verzeichnis"},
+    {"cli.decimal_system", "Dezimalsystem"},
+    {"cli.hexadecimal_system", "Hexadezimalsystem"},
+    {"cli.binary_system", "Binärsystem"},
+    // "{languages}" stands for the language codes, "{last category}" for the number of the
+    // last category, "{session lines}" for the session's lines. Options, commands and words
+    // in capitals are typed as they are in every language.
+    {"cli.usage", R"(Aufruf: vantile-cli BEFEHL [OPTIONEN]
+
+Rechnet Einheiten mit demselben Rechenwerk um wie das Programm vantile.
+
+Befehle:
+  convert [--category N] [--repr | --decimals D | --sig N | --fraction N]
+          [--exact | --compare] [--locale NAME] [--lang CODE] [--] VALUE FROM TO
+      Rechnet VALUE von der Einheit FROM in die Einheit TO um. Eine Einheit wird mit
+      ihrem Listennamen auf Italienisch, Englisch oder Deutsch angegeben (groß oder
+      klein, mit oder ohne Akzente) oder mit einem Symbol, einer Abkürzung oder einer
+      Schreibweise, die "units KATEGORIE" zeigt: m, ft, km/h, °F, psi, hex...
+      VALUE ist dezimal: ein Vorzeichen, Ziffern mit "." oder dem Dezimaltrennzeichen
+      von --locale, ein Exponent; hexadezimale (groß oder klein) oder binäre Ziffern für
+      diese Zahlensysteme.
+      VALUE FROM kann auch eine Summe von Mengen in einem oder mehreren Argumenten sein
+      (5ft11in, "5' 11\"", 6 lb 4 oz) und VALUE ein Bruch (1/2, 3-3/8, "3 3/8"); TO kann
+      eine Liste von Einheiten sein, die größte zuerst (ft+in, lb+oz, yd+ft+in): ganze
+      Zahlen für alle außer der letzten, der Rest in der letzten.
+      --category N   nimmt die Einheiten der Kategorie N (1-{last category} oder ihr Name
+                     auf Italienisch, Englisch oder Deutsch: Länge, length, lunghezza),
+                     wenn die Einheiten in mehreren sind; ein Name von Flüssigkeits- und
+                     von Trockenmaßen meint das Flüssigkeitsmaß
+      Schreibt bis zu 15 signifikante Ziffern, mit "0" vor einem führenden Punkt und
+      einem kleinen Exponenten (0.5, 1e+22).
+      --repr         schreibt den kürzesten Text, der als dasselbe double gelesen wird
+      --sig N        rundet auf N signifikante Ziffern (1-17)
+      --decimals D   schreibt wie die Ergebnisanzeige mit D Dezimalstellen (0-9)
+      --fraction N   rundet die letzte Einheit auf das nächste 1/N (2, 4, 8, 16, 32, 64)
+                     und schreibt sie als Bruch
+      --exact        rechnet mit den physikalischen Definitionen der Einheiten, nicht
+                     mit der Tabelle
+      --compare      schreibt den Wert der Tabelle, den exakten Wert und ihre relative
+                     Abweichung, durch Tabulatoren getrennt; bei einer Liste TO beide in
+                     ihre Einheiten aufgeteilt und die Abweichung der Summen
+      --locale NAME  Trennzeichen für --decimals und VALUE ("." wird immer gelesen),
+                     z. B. de_CH (Vorgabe: die der Umgebung); die Locale-Daten des
+                     Systems, wo sie installiert sind, sonst die üblichen des Landes oder,
+                     ersatzweise, der Sprache
+      --             beendet die Optionen: ein VALUE wie -1e3 kann folgen
+      Beispiele: vantile-cli convert 5 ft cm              -> 152.39985
+                 vantile-cli convert --exact 5 ft cm      -> 152.4
+                 vantile-cli convert ff hex dec           -> 255
+                 vantile-cli convert --fraction 8 180 cm ft+in -> 5 ft 10 7/8 in
+  convert --batch [--repr | --decimals D | --sig N | --fraction N] [--exact | --compare]
+          [--locale NAME] [--lang CODE]
+      Liest Zeilen CATEGORY<TAB>VALUE<TAB>FROM<TAB>TO von stdin (VALUE eine Menge mit
+      ihren Einheiten und FROM leer, oder eine Zahl oder ein Bruch von FROM; TO eine
+      Einheit oder eine Liste; CRLF-Zeilenenden und eine letzte Zeile ohne Zeilenvorschub
+      werden gelesen), schreibt ein Ergebnis je Zeile. Eine Zeile ohne Ergebnis ergibt
+      eine leere Zeile und "line N: Grund" auf stderr; Zeilen über 1 MiB werden so
+      abgelehnt.
+      Beispiel: printf '1\t1\tLine\tInch\n' | vantile-cli convert --batch --repr
+  units [KATEGORIE] [--lang {languages}] [--names]
+      Listet die Kategorien, jede mit einem Tabulator und den Namen, mit denen sie
+      angegeben werden kann, oder die Einheiten einer Kategorie (Nummer oder Name) in der
+      Reihenfolge der Liste, jede mit einem Tabulator und ihren anderen Namen ("kW=1e3"
+      sind 1000 Watt) und einem Tabulator und ihrer physikalischen Definition mit Quelle;
+      --names schreibt jeden Namen, mit dem die Einheiten angegeben werden können, einen
+      je Zeile.
+      Beispiel: vantile-cli units 1 --lang de
+  session [--locale NAME] [--settings-dir ORDNER]
+      Steuert das Umrechnerfenster mit einem Ereignis je Zeile von stdin und schreibt
+      seinen Zustand als JSON bei jedem "show", sobald er verlangt wird. Zeilen:
+      {session lines}. Eine Zeile, die kein Ereignis ist, oder ein Ereignis nach dem
+      Schließen des Fensters (esci, keydown 27) beendet die Sitzung mit
+      "line N 'TEXT': Grund", auf Englisch wie die Ereignisse.
+      Beispiel: printf 'mis1 Metro\nmis2 Centimetro\ntype 1.5\ncalcola\nshow\n' | vantile-cli session
+
+Optionen: --help, --version. convert und units sprechen die Sprache der Umgebung (LANGUAGE,
+LC_ALL, LC_MESSAGES, LANG: Italienisch oder Deutsch, sonst Englisch) oder die von --lang CODE
+({languages}), in ihren Meldungen, ihren Namen und diesem Text.
+Exit-Status, für jeden Befehl: 0 erledigt; 1 eine Zeile des Batch hatte kein Ergebnis, oder
+eine Datei (die Einstellungen), stdin oder die Ausgabe konnte nicht verwendet werden (eine
+volle Festplatte oder eine geschlossene Pipe beendet den Befehl sofort); 2 falscher Aufruf
+oder falsche Eingabe (unbekannter Befehl, Option, Einheit oder Kategorie, fehlerhafte Zahl),
+mit einer Zeile auf stderr.
+)"},
 };
 
 inline constexpr LanguageRow kGerman{

@@ -37,6 +37,15 @@ TEST(Texts, TheLanguageTableHasDistinctCodesAndAHelpDocumentForEachLanguage) {
     }
 }
 
+// Every text of a language file, the command line's messages and usage text among them.
+TEST(Texts, EveryLanguageFileWritesEveryText) {
+    for (const LanguageRow& row : kLanguages) {
+        for (const Translation& translation : row.texts) {
+            EXPECT_FALSE(translation.text.empty()) << translation.key << " in " << row.code;
+        }
+    }
+}
+
 TEST(Texts, EveryWindowTextIsWrittenInEveryLanguage) {
     for (const TextRow& row : main_window_texts()) expect_every_language(row.text, row.control);
     const TextRow* single_rows[] = {
