@@ -60,6 +60,8 @@ expect "mi/h" convert 100 km/h mi
 expect "°C" convert 350 °F °C
 expect "°F" convert 350 °C °F
 expect_among "sq\\ ft" convert 1 acre sq
+# TO in the last category, found without --category.
+expect "hexadecimal hex hexadezimal" convert ff hex he
 expect_among "sq\\ ft" convert 1 acre 'sq\ f'
 # With --category, the names of that category only.
 expect "hexadecimal hex hexadezimal" convert --category 12 ff he
