@@ -8,8 +8,17 @@
 #include "platform/note_files.h"
 #include "platform/ports.h"
 #include "shared/program_state.h"
+#include "shared/rect.h"
 
 namespace vantile::notes {
+
+// A file dialog's place and inner size (twips) and background, and the places of the controls
+// that both file dialogs have: the one list of them that both views of a dialog read.
+struct FileDialogPlaces {
+    shared::Rect window;
+    int background_rgb;
+    shared::Rect drive1, dir1, file1, label1, annulla;
+};
 
 // What the open and the save dialog share: their drive, directory and file lists, the cancel
 // button, and the way they end (the view closes the dialog once `unloaded` is true).
@@ -18,6 +27,8 @@ class FileDialogModel {
     FileDialogModel(const shared::ProgramState& program, NotesModel& notes, NoteFiles& files,
                     platform::Sound& sound, NotesWindows& windows);
     virtual ~FileDialogModel() = default;
+
+    virtual const FileDialogPlaces& places() const = 0;
 
     const shared::ProgramState& program() const { return program_; }
     const std::string& caption() const { return caption_; }

@@ -18,12 +18,16 @@ class OpenDialogModel : public FileDialogModel {
     static constexpr shared::Rect kLabel1Rect{240, 3120, 4695, 375};
     static constexpr shared::Rect kCaricaRect{720, 3480, 1455, 495};
     static constexpr shared::Rect kAnnullaRect{3480, 3480, 1455, 495};
+    static constexpr FileDialogPlaces kPlaces{kWindowRect, kBackgroundRgb, kDrive1Rect, kDir1Rect,
+                                              kFile1Rect,  kLabel1Rect,    kAnnullaRect};
 
     OpenDialogModel(const shared::ProgramState& program, NotesModel& notes, NoteFiles& files,
                     platform::Sound& sound, NotesWindows& windows);
 
     // Texts of the current language, lists at the program's current directory.
     void load();
+
+    const FileDialogPlaces& places() const override { return kPlaces; }
 
     const std::string& carica_text() const { return carica_; }
 

@@ -20,12 +20,16 @@ class SaveDialogModel : public FileDialogModel {
     static constexpr shared::Rect kFile1Rect{3000, 840, 2415, 2205};
     static constexpr shared::Rect kSalvaRect{600, 3600, 1575, 375};
     static constexpr shared::Rect kAnnullaRect{3360, 3600, 1575, 375};
+    static constexpr FileDialogPlaces kPlaces{kWindowRect, kBackgroundRgb, kDrive1Rect, kDir1Rect,
+                                              kFile1Rect,  kLabel1Rect,    kAnnullaRect};
 
     SaveDialogModel(const shared::ProgramState& program, NotesModel& notes, NoteFiles& files,
                     platform::Sound& sound, NotesWindows& windows);
 
     // Texts of the current language, lists at the program's current directory.
     void load();
+
+    const FileDialogPlaces& places() const override { return kPlaces; }
 
     const std::string& salva_text() const { return salva_; }
     const std::string& text1() const { return text1_; }

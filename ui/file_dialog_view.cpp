@@ -10,8 +10,9 @@
 
 namespace vantile::ui {
 
-FileDialogView::FileDialogView(notes::FileDialogModel& model, const Places& places, QWidget* parent)
+FileDialogView::FileDialogView(notes::FileDialogModel& model, QWidget* parent)
     : QDialog(parent), model_(model) {
+    const notes::FileDialogPlaces& places = model.places();
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setModal(true);

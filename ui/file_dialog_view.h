@@ -20,15 +20,8 @@ class FileListBox;
 // file lists, Label1 and the cancel button. Every event goes to the model's handler, then the view
 // re-reads the model and closes once the model has unloaded the dialog.
 class FileDialogView : public QDialog {
-  public:
-    struct Places {
-        shared::Rect window;
-        int background_rgb;
-        shared::Rect drive1, dir1, file1, label1, annulla;
-    };
-
   protected:
-    FileDialogView(notes::FileDialogModel& model, const Places& places, QWidget* parent);
+    FileDialogView(notes::FileDialogModel& model, QWidget* parent);
 
     // A button of the dialog at its design place, named after its control.
     QPushButton* add_button(const char* name, const shared::Rect& rect);

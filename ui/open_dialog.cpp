@@ -8,14 +8,10 @@ namespace {
 
 using Model = notes::OpenDialogModel;
 
-constexpr FileDialogView::Places kPlaces{
-    Model::kWindowRect, Model::kBackgroundRgb, Model::kDrive1Rect, Model::kDir1Rect,
-    Model::kFile1Rect,  Model::kLabel1Rect,    Model::kAnnullaRect};
-
 }  // namespace
 
 Form7::Form7(notes::OpenDialogModel& model, QWidget* parent)
-    : FileDialogView(model, kPlaces, parent), model_(model) {
+    : FileDialogView(model, parent), model_(model) {
     setObjectName(QStringLiteral("Form7"));
     carica_ = add_button("carica", Model::kCaricaRect);
     connect(carica_, &QPushButton::clicked, this,

@@ -9,14 +9,10 @@ namespace {
 
 using Model = notes::SaveDialogModel;
 
-constexpr FileDialogView::Places kPlaces{
-    Model::kWindowRect, Model::kBackgroundRgb, Model::kDrive1Rect, Model::kDir1Rect,
-    Model::kFile1Rect,  Model::kLabel1Rect,    Model::kAnnullaRect};
-
 }  // namespace
 
 Form8::Form8(notes::SaveDialogModel& model, QWidget* parent)
-    : FileDialogView(model, kPlaces, parent), model_(model) {
+    : FileDialogView(model, parent), model_(model) {
     setObjectName(QStringLiteral("Form8"));
     text1_ = new QLineEdit(this);
     text1_->setObjectName(QStringLiteral("Text1"));

@@ -52,10 +52,12 @@ int chosen_row(HWND list, bool combo) {
 
 }  // namespace
 
-FileDialogWindow::FileDialogWindow(notes::FileDialogModel& model, const Places& places,
-                                   const wchar_t* class_name, HWND owner, HINSTANCE instance)
-    : DesignedDialog(class_name, places.window, places.background_rgb, owner, instance),
+FileDialogWindow::FileDialogWindow(notes::FileDialogModel& model, const wchar_t* class_name,
+                                   HWND owner, HINSTANCE instance)
+    : DesignedDialog(class_name, model.places().window, model.places().background_rgb, owner,
+                     instance),
       model_(model) {
+    const notes::FileDialogPlaces& places = model.places();
     drive1_ = add_control(WC_COMBOBOXW, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, kDrive1,
                           places.drive1);
     // The list's window reaches down over its dropped-down rows; its closed part keeps the

@@ -18,17 +18,6 @@ namespace vantile::win {
 // changed, and closes once the model has unloaded the dialog.
 class FileDialogWindow : public DesignedDialog {
   public:
-    struct Places {
-        shared::Rect window;
-        int background_rgb;
-        shared::Rect drive1, dir1, file1, label1, annulla;
-    };
-    // The places a dialog model gives the shared controls.
-    template <class Model>
-    static constexpr Places places_of() {
-        return {Model::kWindowRect, Model::kBackgroundRgb, Model::kDrive1Rect, Model::kDir1Rect,
-                Model::kFile1Rect,  Model::kLabel1Rect,    Model::kAnnullaRect};
-    }
     // The command ids of the shared controls; each dialog numbers its own from kFirstOwnId.
     enum ControlIdentifier : int { kDrive1 = 10, kDir1, kFile1, kLabel1, kAnnulla, kFirstOwnId };
 
@@ -36,8 +25,8 @@ class FileDialogWindow : public DesignedDialog {
     void run();
 
   protected:
-    FileDialogWindow(notes::FileDialogModel& model, const Places& places, const wchar_t* class_name,
-                     HWND owner, HINSTANCE instance);
+    FileDialogWindow(notes::FileDialogModel& model, const wchar_t* class_name, HWND owner,
+                     HINSTANCE instance);
 
     // Runs a handler of the model, then re-reads it.
     void forward(const std::function<void()>& handler);

@@ -13,7 +13,7 @@ using Model = notes::OpenDialogModel;
 }  // namespace
 
 OpenDialog::OpenDialog(Model& model, HWND owner, HINSTANCE instance)
-    : FileDialogWindow(model, places_of<Model>(), kClassName, owner, instance), model_(model) {
+    : FileDialogWindow(model, kClassName, owner, instance), model_(model) {
     carica_ = add_control(WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, kCaricaId, Model::kCaricaRect);
     refresh();
 }

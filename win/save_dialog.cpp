@@ -16,7 +16,7 @@ using Model = notes::SaveDialogModel;
 }  // namespace
 
 SaveDialog::SaveDialog(Model& model, HWND owner, HINSTANCE instance)
-    : FileDialogWindow(model, places_of<Model>(), kClassName, owner, instance), model_(model) {
+    : FileDialogWindow(model, kClassName, owner, instance), model_(model) {
     text1_ =
         add_control(WC_EDITW, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, kText1Id, Model::kText1Rect);
     salva_ = add_control(WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, kSalvaId, Model::kSalvaRect, true);
