@@ -161,8 +161,9 @@ class Window:
         self.clipboard_owner = None
         # A window of an earlier start that is still closing would be read in place of this one.
         self.wait_for(lambda controls: not controls, "the earlier window to close")
-        # An absolute path: the program may start in a folder of its own.
-        program = os.path.abspath(program or os.path.join(build, "win", "vantile.exe"))
+        # The build's program by its absolute path: it may start in a folder of its own. Another
+        # program is named by its Windows path.
+        program = program or os.path.abspath(os.path.join(build, "win", "vantile.exe"))
         self.process = subprocess.Popen([wine, program], cwd=folder,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # Shown, and at its full height (the window manager may map it smaller first).
@@ -705,12 +706,17 @@ def installer_failures(wine, build):
         Window(wine, build, target).close()
     except (Failure, OSError) as failure:
         failures.append(f"the program of the Start-menu shortcut: {failure}")
-    # The uninstaller copies itself away and runs on after the first one ends.
+    # The uninstaller copies itself away and runs on after the first one ends: what it removes
+    # goes one after the other, the settings after the program folder.
     wine_output([wine, os.path.join(folder, "uninstall.exe"), "/S"])
+
+    def left_behind():
+        return [path for path in [folder, menu, *settings_folders()] if os.path.exists(path)]
+
     deadline = time.monotonic() + WAIT_SECONDS
-    while os.path.exists(folder) and time.monotonic() < deadline:
+    while left_behind() and time.monotonic() < deadline:
         time.sleep(0.2)
-    left = [path for path in [folder, menu, *settings_folders()] if os.path.exists(path)]
+    left = left_behind()
     if left:
         failures.append(f"the silent uninstall left {left}")
     if wine_output([wine, "reg", "query", UNINSTALL_KEY])[0] == 0:
