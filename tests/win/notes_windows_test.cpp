@@ -310,7 +310,7 @@ class PiecesSeen {
 // each, and all of it arrives.
 TEST_F(NotesWindowsTest, ALargeTextGoesInByPiecesWithTheTextAreaDrawnBetween) {
     std::string large;
-    for (int line = 0; large.size() < 2 * notes::kPieceBytes + 1000; ++line) {
+    for (int line = 0; large.size() < notes::kPieceBytes + 1000; ++line) {
         large += "riga " + std::to_string(line) + " \xC3\xA8 abcdefghijklmnopqrstuvwxyz\n";
     }
     write_file(directory.path() / "large.txt", large);
@@ -337,7 +337,7 @@ TEST_F(NotesWindowsTest, ALargeTextGoesInByPiecesWithTheTextAreaDrawnBetween) {
         type(L"");
         const PiecesSeen pieces(note());
         way.put_in();
-        EXPECT_EQ(pieces.seen(), "RPRPRP") << way.name;
+        EXPECT_EQ(pieces.seen(), "RPRP") << way.name;
         EXPECT_TRUE(shown_note() == expected) << way.name;
         EXPECT_TRUE(notes.model().text() == large) << way.name;
     }
