@@ -306,8 +306,8 @@ class PiecesSeen {
 };
 
 // Pasted with the menu's incolla or the text area's own paste key, or loaded from a file, a text
-// of megabytes goes into the text area in pieces ending at line ends, the text area drawn after
-// each, and all of it arrives.
+// larger than a piece goes into the text area in pieces ending at line ends, the text area drawn
+// after each, and all of it arrives.
 TEST_F(NotesWindowsTest, ALargeTextGoesInByPiecesWithTheTextAreaDrawnBetween) {
     std::string large;
     for (int line = 0; large.size() < notes::kPieceBytes + 1000; ++line) {
