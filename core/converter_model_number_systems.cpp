@@ -13,14 +13,20 @@ void ConverterModel::numeri() {
     const auto target = quantities::number_system_of(mis2_.text);
     if (!source || !target) return;
 
-    // A decimal input going to hexadecimal or decimal is shown in its keyed form first.
-    if (*source == NumberSystem::decimal && *target != NumberSystem::binary) formatta1_mis();
+    // A decimal source is read from its value alone, not from the display's text.
     const auto result = numbers::convert_number(valore_da_, num_da(), *source, *target);
     if (result.outcome == Outcome::no_number) {
         set_text(ControlId::num_da, testo_invito_);
         return;
     }
     const bool too_large = result.outcome == Outcome::too_large;
+    // A decimal input going to decimal, or too large for hexadecimal, is shown in its keyed
+    // form; one converted to hexadecimal is shown formatted below instead, so writing the keyed
+    // form first would only be written over.
+    if (*source == NumberSystem::decimal &&
+        (*target == NumberSystem::decimal || (too_large && *target == NumberSystem::hexadecimal))) {
+        formatta1_mis();
+    }
     // Binary digits read as too large, and a decimal value too large for hexadecimal, leave the
     // input and its keys as they are.
     if (too_large && (*source == NumberSystem::binary || *target == NumberSystem::hexadecimal)) {

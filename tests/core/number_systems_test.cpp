@@ -45,19 +45,22 @@ TEST_P(NumberSystemsTest, ResultDisplay) {
 
 INSTANTIATE_TEST_SUITE_P(
     FromDecimal, NumberSystemsTest,
-    ::testing::Values(Conversion{"decimali", "esadecimali", "255", "FF", "255,00"},
-                      Conversion{"decimali", "binari", "255", "11111111", "255,00"},
-                      Conversion{"decimali", "esadecimali", "4294967295", "FFFFFFFF", nullptr},
-                      Conversion{"decimali", "binari", "4294967295", std::string(32, '1'), nullptr},
-                      Conversion{"decimali", "esadecimali", "4294967296", kTooLarge, nullptr},
-                      Conversion{"decimali", "binari", "4294967296", kTooLarge, nullptr},
-                      Conversion{"decimali", "esadecimali", "10.7", "A", "10,70"},
-                      Conversion{"decimali", "esadecimali", "0.5", "", "5,00E-01"},
-                      Conversion{"decimali", "binari", "0.5", "", "5,00E-01"},
-                      Conversion{"decimali", "esadecimali", "-3", "", kPlaceholder},
-                      Conversion{"decimali", "binari", "-3", "", kPlaceholder},
-                      Conversion{"decimali", "binari", "1E+40", kTooLarge, nullptr},
-                      Conversion{"decimali", "decimali", "10.7", "10,70", "10,"}));
+    ::testing::Values(
+        Conversion{"decimali", "esadecimali", "255", "FF", "255,00"},
+        Conversion{"decimali", "binari", "255", "11111111", "255,00"},
+        Conversion{"decimali", "esadecimali", "4294967295", "FFFFFFFF", nullptr},
+        Conversion{"decimali", "binari", "4294967295", std::string(32, '1'), nullptr},
+        // Too large for hexadecimal, the input keeps its keyed form.
+        Conversion{"decimali", "esadecimali", "4294967296", kTooLarge, "4.294.967.296,"},
+        Conversion{"decimali", "esadecimali", "1.23456789012345E+40", kTooLarge, "1,23E+40"},
+        Conversion{"decimali", "binari", "4294967296", kTooLarge, nullptr},
+        Conversion{"decimali", "esadecimali", "10.7", "A", "10,70"},
+        Conversion{"decimali", "esadecimali", "0.5", "", "5,00E-01"},
+        Conversion{"decimali", "binari", "0.5", "", "5,00E-01"},
+        Conversion{"decimali", "esadecimali", "-3", "", kPlaceholder},
+        Conversion{"decimali", "binari", "-3", "", kPlaceholder},
+        Conversion{"decimali", "binari", "1E+40", kTooLarge, nullptr},
+        Conversion{"decimali", "decimali", "10.7", "10,70", "10,"}));
 
 INSTANTIATE_TEST_SUITE_P(
     FromHexadecimal, NumberSystemsTest,
