@@ -103,11 +103,14 @@ TEST(Catalogue, AreaRowsFiveAndSixShowTheSameTwoUnitsInEveryLanguage) {
     // The Italian row 5 and the English row 6 are one unit, with the names of both languages.
     const Unit& square_mile = area.unit_in_row(Language::italian, 5);
     EXPECT_EQ(&square_mile, &area.unit_in_row(Language::english, 6));
-    EXPECT_EQ(square_mile.names,
-              (i18n::LanguageTexts{"Miglia quadrate", "square Mile", "square Mile"}));
+    EXPECT_EQ(square_mile.names[Language::italian], "Miglia quadrate");
+    EXPECT_EQ(square_mile.names[Language::english], "square Mile");
+    EXPECT_EQ(square_mile.names[Language::german], "square Mile");
     const Unit& acre = area.unit_in_row(Language::italian, 6);
     EXPECT_EQ(&acre, &area.unit_in_row(Language::german, 5));
-    EXPECT_EQ(acre.names, (i18n::LanguageTexts{"Acri", "Acres", "Acres"}));
+    EXPECT_EQ(acre.names[Language::italian], "Acri");
+    EXPECT_EQ(acre.names[Language::english], "Acres");
+    EXPECT_EQ(acre.names[Language::german], "Acres");
 }
 
 TEST(Catalogue, ListsShowTheNamesOfTheirLanguage) {
