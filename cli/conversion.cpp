@@ -51,8 +51,13 @@ double printed_value(double value, const Output& output) {
                 text.erase(at, separators.thousands.size());
             }
         }
-        if (const auto at = text.find(separators.decimal); at != std::string::npos) {
-            text.replace(at, separators.decimal.size(), ".");
+        // Overwritten and shortened in place: GCC 12 at -O3 reads replace() here as an
+        // overlapping copy (-Wrestrict) that cannot happen.
+        const std::size_t decimal_size = separators.decimal.size();
+        if (const auto at = text.find(separators.decimal);
+            decimal_size > 0 && at != std::string::npos) {
+            text[at] = '.';
+            text.erase(at + 1, decimal_size - 1);
         }
     }
     double printed = value;

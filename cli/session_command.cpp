@@ -157,8 +157,11 @@ std::string argument_help(core::EventArgument argument) {
             return " CODE";
         case EventArgument::virtual_key:
             return " VK";
-        case EventArgument::language:
-            return " " + i18n::language_codes("|");
+        case EventArgument::language: {
+            std::string text = " ";
+            text += i18n::language_codes("|");
+            return text;
+        }
     }
     return "";
 }
