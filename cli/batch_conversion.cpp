@@ -15,6 +15,7 @@
 #include "cli/line_reader.h"
 #include "cli/messages.h"
 #include "cli/quantity_conversion.h"
+#include "quantities/quantity_text.h"
 
 namespace vantile::cli {
 namespace {
@@ -60,18 +61,23 @@ class PairCache {
     std::unordered_map<std::string, std::variant<Pair, std::string>> pairs_;
 };
 
+// A line's VALUE with its units: the VALUE alone when FROM is empty, else VALUE FROM.
+std::string quantity_of(const Fields& fields) {
+    std::string quantity(fields[1]);
+    if (!fields[2].empty()) {
+        quantity += ' ';
+        quantity += fields[2];
+    }
+    return quantity;
+}
+
 // A line whose VALUE is a quantity with its units (FROM empty) or a number of FROM, converted to
 // TO, one unit or a list.
 std::optional<std::string> append_quantity_line(std::string& text, const Fields& fields,
                                                 const Output& output) {
     try {
         const auto& category = category_argument(fields[0], output.language);
-        std::string quantity(fields[1]);
-        if (!fields[2].empty()) {
-            quantity += ' ';
-            quantity += fields[2];
-        }
-        return append_quantity(text, quantity, fields[3], &category, output);
+        return append_quantity(text, quantity_of(fields), fields[3], &category, output);
     } catch (const UsageError& error) {
         return std::string(error.what());
     }
@@ -99,8 +105,12 @@ std::optional<std::string> append_line(std::string& text, std::string_view line,
     if (const auto* reason = std::get_if<std::string>(&pair)) return *reason;
     auto reason = append_converted(text, std::get<Pair>(pair), fields[1], output);
     // A VALUE that is no number may be a quantity such as "3-3/8" of FROM; if it is none either,
-    // the reason stays that of the number.
+    // the reason stays that of the number. Only a text that reads as a quantity is converted as
+    // one: the quantity's own reason, with the unit names nearest to a word, would cost some
+    // fifty good lines only to be thrown away.
     if (reason && !std::get<Pair>(pair).category->is(quantities::CategoryId::number_systems) &&
+        quantities::parse_quantity(quantity_of(fields), output.decimal_separator).problem ==
+            quantities::QuantityProblem::none &&
         !append_quantity_line(text, fields, output)) {
         return std::nullopt;
     }

@@ -4,9 +4,9 @@
 # medians are compared. Prints the load average before and after, since the figures move with it.
 #   batch      convert --batch over 10^6 lines against batch_floor (std::from_chars, a product,
 #              std::to_chars, nothing looked up), wall time
-#   bad line   the cost of a bad line against a good one: the same batch with every tenth line
-#              bad against the clean one, CPU time (the difference of two wall times drowns in
-#              the noise of a loaded machine)
+#   bad line   the cost of a bad line against a good one: a batch of bad lines only (three kinds
+#              of fault in turn) against the clean one, CPU time per line (the difference of two
+#              batches' times, as a mixed batch would need, drowns in the noise of a loaded machine)
 #   texts      general_number_text and the 2-decimal pattern against std::to_chars of the same
 #              values (bench/floor/format_floor_bench.cpp), CPU time
 #   cycle      the window's compute cycle in every category (converter_bench), CPU time
@@ -38,9 +38,12 @@ trap 'rm -rf "$work"' EXIT
 lines=1000000
 awk -v n=$lines 'BEGIN { for (i = 0; i < n; i++) printf "1\t%d.%d\tft\tcm\n", i % 1000, i % 7 }' \
     >"$work/clean"
-awk -v n=$lines 'BEGIN { for (i = 0; i < n; i++)
-    if (i % 10 == 9) printf "1\t%d\tft\tkg\n", i % 1000; else printf "1\t%d.%d\tft\tcm\n", i % 1000, i % 7 }' \
-    >"$work/tenth_bad"
+# Bad lines of three kinds in turn: a unit of another category, a malformed number, an unknown
+# unit name.
+awk -v n=$lines 'BEGIN { for (i = 0; i < n; i++) {
+    if (i % 3 == 0) printf "1\t%d\tft\tkg\n", i % 1000
+    else if (i % 3 == 1) printf "1\t%dx\tft\tcm\n", i % 1000
+    else printf "1\t%d\tfoot%d\tcm\n", i % 1000, i % 50 } }' >"$work/bad"
 
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 
@@ -68,7 +71,7 @@ one_hundred() {
 for round in $(seq "$rounds"); do
     echo "batch_cli $(timed "$cli" convert --batch <"$work/clean")" >>"$work/results"
     echo "batch_floor $(timed "$build/bench/batch_floor" <"$work/clean")" >>"$work/results"
-    echo "batch_bad $(timed "$cli" convert --batch <"$work/tenth_bad")" >>"$work/results"
+    echo "batch_bad $(timed "$cli" convert --batch <"$work/bad")" >>"$work/results"
     echo "general $(cpu_ns "$build/bench/number_text_bench" BM_GeneralNumberText)" >>"$work/results"
     echo "general_floor $(cpu_ns "$build/bench/format_floor_bench" BM_ToChars/general_15_digits)" >>"$work/results"
     echo "fixed2 $(cpu_ns "$build/bench/number_text_bench" BM_FormatPattern/fixed_2_decimals)" >>"$work/results"
@@ -86,7 +89,7 @@ awk -v cli="$(m batch_cli)" -v floor="$(m batch_floor)" -v n=$lines 'BEGIN {
     printf "batch, 10^6 clean lines: %.2f M lines/s, floor %.2f M lines/s: %.2fx\n",
            n / cli / 1e6, n / floor / 1e6, cli / floor }'
 awk -v clean="$(m batch_cli 3)" -v bad="$(m batch_bad 3)" -v n=$lines 'BEGIN {
-    good = clean / n; badline = (bad - 0.9 * clean) / (0.1 * n);
+    good = clean / n; badline = bad / n;
     printf "bad line: %.0f ns CPU, good line %.0f ns: %.2fx\n", badline * 1e9, good * 1e9,
            badline / good }'
 awk -v text="$(m general)" -v floor="$(m general_floor)" 'BEGIN {
